@@ -1,0 +1,26 @@
+// pimblecar: the game's program. Headless for now.
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "app/play_command.h"
+#include "engine/core/log.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"pimblecar: a vehicle game for children, run headless on its content"};
+  cli.require_subcommand(1);
+
+  app::PlayOptions play;
+  play.contentDir = PIMBLE_CONTENT_DIR;
+  auto* playCmd = cli.add_subcommand("play", "Play the game headless from its first scene");
+  playCmd->add_option("--content", play.contentDir, "Content folder")->capture_default_str();
+  playCmd->add_option("--data-dir", play.dataDir, "Writable data folder (default: the per-user data folder)");
+  playCmd->add_option("--seed", play.seed, "Random seed")->capture_default_str();
+  playCmd->add_option("--frames", play.frames, "Frame limit, 1/60 s each")->capture_default_str()->check(CLI::PositiveNumber);
+
+  CLI11_PARSE(cli, argc, argv);
+  engine::SetConsoleLogLevel(engine::LogLevel::Warning);
+  if (playCmd->parsed()) return app::RunPlay(play, std::cout);
+  return 0;
+}

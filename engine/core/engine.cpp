@@ -1,0 +1,100 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/project_settings.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/static_state.h"
+#include "engine/core/world.h"
+#include "engine/routines/routine_runner.h"
+#include "engine/routines/scheduler.h"
+#include "engine/storage/data_folders.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/resources.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+}
+
+std::vector<SubsystemFactory>& SubsystemFactories() {
+  static std::vector<SubsystemFactory> factories;
+  return factories;
+}
+
+Engine::Engine(EngineOptions options) : random_(options.seed) {
+  if (g_current != nullptr) LogError("A second Engine was started while one runs");
+  g_current = this;
+  ResetRegisteredStatics();
+  project_ = std::make_unique<ProjectSettings>(ProjectSettings::Load(options.contentDir / "project.json"));
+  folders_ = std::make_unique<DataFolders>(options.contentDir, options.dataDir);
+  preferences_ = std::make_unique<Preferences>(folders_->writable() / "preferences.json");
+  resources_ = std::make_unique<Resources>(*folders_);
+  world_ = std::make_unique<World>();
+  routines_ = std::make_unique<RoutineRunner>(clock_);
+  scheduler_ = std::make_unique<Scheduler>(clock_);
+  scenes_ = std::make_unique<SceneManager>(*this);
+  auto factories = SubsystemFactories();
+  std::stable_sort(factories.begin(), factories.end(),
+                   [](const SubsystemFactory& a, const SubsystemFactory& b) { return a.order < b.order; });
+  for (const auto& f : factories) {
+    subsystems_.push_back(f.create());
+    subsystemIndex_[f.type] = subsystems_.back().get();
+  }
+}
+
+Engine::~Engine() {
+  world_->DestroyAll();
+  scheduler_.reset();
+  routines_.reset();
+  subsystems_.clear();
+  subsystemIndex_.clear();
+  world_.reset();
+  ResetRegisteredStatics();
+  g_current = nullptr;
+}
+
+Engine& Engine::current() { return *g_current; }
+bool Engine::running() { return g_current != nullptr; }
+
+void Engine::Step(float dt) {
+  clock_.BeginFrame(dt);
+  scenes_->ApplyPendingLoad();
+  world_->RunStarts();
+  RunFixedSteps(dt);
+  for (auto& s : subsystems_) s->Input();
+  world_->RunUpdates();
+  routines_->ResumeTimed();
+  scheduler_->Pass();
+  for (auto& s : subsystems_) s->Tweens(dt);
+  for (auto& s : subsystems_) s->Animate(dt);
+  world_->RunLateUpdates();
+  for (auto& s : subsystems_) s->Render();
+  routines_->ResumeEndOfFrame();
+  world_->FlushDestroyed();
+}
+
+void Engine::StepFrames(int count, float dt) {
+  for (int i = 0; i < count; ++i) Step(dt);
+}
+
+void Engine::RunFixedSteps(float dt) {
+  fixedAccumulator_ += dt;
+  const double step = clock_.fixedDeltaTime;
+  // A little slack keeps float frame times from skipping a step.
+  while (fixedAccumulator_ + 1e-7 >= step) {
+    fixedAccumulator_ -= step;
+    clock_.fixedTime += step;
+    clock_.inFixedStep = true;
+    world_->RunFixedUpdates();
+    for (auto& s : subsystems_) s->FixedStep(static_cast<float>(step));
+    clock_.inFixedStep = false;
+  }
+}
+
+void Engine::NotifySceneLoaded() {
+  for (auto& s : subsystems_) s->SceneLoaded();
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+
+// Engine: one running game. It owns the world, the scene manager, time,
+// random numbers, routines, the scheduler, storage and every registered
+// subsystem, and steps frames in a fixed order (see docs/architecture.md):
+//
+//   1 pending scene load      5 update               9 late update
+//   2 start callbacks         6 routines, scheduler  10 render
+//   3 fixed steps (0.02 s)    7 tweens               11 end-of-frame routines
+//   4 input                   8 animation            12 deferred destruction
+//
+// Only one Engine exists at a time; creating one resets the game's statics.
+
+#include <filesystem>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "engine/core/subsystem.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+class World;
+class SceneManager;
+class RoutineRunner;
+class Scheduler;
+class DataFolders;
+class Preferences;
+class Resources;
+class ProjectSettings;
+
+struct EngineOptions {
+  std::filesystem::path contentDir;  ///< read-only data: project, scenes, resources
+  std::filesystem::path dataDir;     ///< writable data; empty: the per-user data folder
+  std::uint32_t seed = 0;            ///< random seed
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineOptions options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  /// The running engine; components reach the platform through it.
+  static Engine& current();
+  static bool running();
+
+  /// Advances one frame of `dt` seconds.
+  void Step(float dt);
+  /// Steps `count` frames of `dt` seconds.
+  void StepFrames(int count, float dt = 1.0f / 60.0f);
+
+  World& world() { return *world_; }
+  SceneManager& scenes() { return *scenes_; }
+  RoutineRunner& routines() { return *routines_; }
+  Scheduler& scheduler() { return *scheduler_; }
+  DataFolders& folders() { return *folders_; }
+  Preferences& preferences() { return *preferences_; }
+  Resources& resources() { return *resources_; }
+  const ProjectSettings& project() const { return *project_; }
+  FrameClock& clock() { return clock_; }
+  RandomSource& random() { return random_; }
+
+  /// The registered subsystem of type T, or null when none is linked in.
+  template <typename T>
+  T* Get() const {
+    auto it = subsystemIndex_.find(typeid(T));
+    return it == subsystemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
+  /// Tells every subsystem that a scene has loaded (called by the scene
+  /// manager).
+  void NotifySceneLoaded();
+
+ private:
+  void RunFixedSteps(float dt);
+
+  FrameClock clock_;
+  RandomSource random_;
+  std::unique_ptr<ProjectSettings> project_;
+  std::unique_ptr<DataFolders> folders_;
+  std::unique_ptr<Preferences> preferences_;
+  std::unique_ptr<Resources> resources_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<RoutineRunner> routines_;
+  std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::vector<std::unique_ptr<Subsystem>> subsystems_;
+  std::unordered_map<std::type_index, Subsystem*> subsystemIndex_;
+  double fixedAccumulator_ = 0.0;
+};
+
+}  // namespace engine

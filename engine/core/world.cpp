@@ -1,0 +1,312 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/routines/routine_runner.h"
+
+namespace engine {
+namespace {
+
+// Preorder walk of a subtree; the callback may not change the hierarchy.
+template <typename F>
+void Preorder(GameObject& root, F&& f) {
+  f(root);
+  const std::vector<Transform*> children = root.transform()->children();
+  for (Transform* c : children) Preorder(*c->gameObject(), f);
+}
+
+}  // namespace
+
+World::World() = default;
+World::~World() { DestroyAll(); }
+
+GameObject* World::CreateObject(std::string name, Transform* parent) {
+  auto owned = std::unique_ptr<GameObject>(new GameObject());
+  GameObject* go = owned.get();
+  go->set_name(std::move(name));
+  go->creating_ = batchDepth_ > 0;
+  objects_.push_back(std::move(owned));
+  auto transform = std::make_unique<Transform>();
+  transform->gameObject_ = go;
+  go->transform_ = transform.get();
+  go->components_.push_back(std::move(transform));
+  if (parent != nullptr) {
+    go->transform_->parent_ = parent;
+    parent->children_.push_back(go->transform_);
+    go->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
+  } else {
+    roots_.push_back(go);
+    go->activeInHierarchy_ = true;
+  }
+  return go;
+}
+
+std::vector<GameObject*> World::AllObjects() const {
+  std::vector<GameObject*> out;
+  out.reserve(objects_.size());
+  for (const auto& o : objects_) out.push_back(o.get());
+  return out;
+}
+
+void World::BeginBatch() { ++batchDepth_; }
+
+void World::EndBatch(const std::vector<GameObject*>& createdRoots) {
+  if (--batchDepth_ > 0) return;
+  for (const auto& o : objects_) o->creating_ = false;
+  for (GameObject* root : createdRoots) {
+    if (root->life()->object != nullptr && root->activeInHierarchy_) Activate(*root);
+  }
+}
+
+void World::RegisterComponent(Component& c) {
+  c.sequence_ = nextSequence();
+  if (dynamic_cast<Transform*>(&c) != nullptr) return;
+  components_.push_back(&c);
+  if (auto* u = dynamic_cast<IUpdate*>(&c)) updates_.push_back({&c, u});
+  if (auto* f = dynamic_cast<IFixedUpdate*>(&c)) fixedUpdates_.push_back({&c, f});
+  if (auto* l = dynamic_cast<ILateUpdate*>(&c)) lateUpdates_.push_back({&c, l});
+}
+
+void World::Activate(GameObject& root) {
+  // Refresh the cached hierarchy state first, then notify in scene order.
+  const bool parentActive =
+      root.transform()->parent() == nullptr || root.transform()->parent()->gameObject()->activeInHierarchy_;
+  std::vector<GameObject*> woken;
+  Preorder(root, [&](GameObject& go) {
+    const Transform* p = go.transform()->parent();
+    const bool above = (&go == &root) ? parentActive : p->gameObject()->activeInHierarchy_;
+    go.activeInHierarchy_ = above && go.activeSelf_;
+    if (go.activeInHierarchy_ && !go.creating_) woken.push_back(&go);
+  });
+  for (GameObject* go : woken) {
+    if (go->life()->object == nullptr || go->pendingDestroy_ || !go->activeInHierarchy_) continue;
+    // Components added by these callbacks are notified by their own Attach.
+    const std::size_t count = go->components_.size();
+    for (std::size_t i = 0; i < count && i < go->components_.size(); ++i) {
+      Component& c = *go->components_[i];
+      if (c.pendingDestroy_) continue;
+      if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+        if (go->pendingDestroy_) {
+          go->silenced_ = true;  // destroyed itself at creation
+          break;
+        }
+      }
+      if (c.enabled_ && !c.enableNotified_ && go->activeInHierarchy_) {
+        c.enableNotified_ = true;
+        c.OnEnable();
+      }
+    }
+  }
+}
+
+void World::Deactivate(GameObject& root) {
+  std::vector<GameObject*> lost;
+  Preorder(root, [&](GameObject& go) {
+    if (go.activeInHierarchy_) lost.push_back(&go);
+    go.activeInHierarchy_ = false;
+  });
+  RoutineRunner& routines = Engine::current().routines();
+  for (GameObject* go : lost) {
+    for (auto& c : go->components_) {
+      routines.StopOwnedBy(*c);
+      if (c->enableNotified_) {
+        c->enableNotified_ = false;
+        if (!go->silenced_) c->OnDisable();
+      }
+    }
+  }
+}
+
+void World::NotifyEnabledChanged(Component& c) {
+  GameObject* go = c.gameObject_;
+  if (go == nullptr || !go->activeInHierarchy_ || go->creating_ || c.pendingDestroy_) return;
+  if (c.enabled_ && c.awoken_ && !c.enableNotified_) {
+    c.enableNotified_ = true;
+    c.OnEnable();
+  } else if (!c.enabled_ && c.enableNotified_) {
+    c.enableNotified_ = false;
+    c.OnDisable();
+  }
+}
+
+void World::OnParentChanged(GameObject& object, Transform* oldParent) {
+  if (oldParent == nullptr) std::erase(roots_, &object);
+  if (object.transform()->parent() == nullptr) roots_.push_back(&object);
+  const Transform* p = object.transform()->parent();
+  const bool nowActive = object.activeSelf_ && (p == nullptr || p->gameObject()->activeInHierarchy_);
+  if (nowActive && !object.activeInHierarchy_) {
+    Activate(object);
+  } else if (!nowActive && object.activeInHierarchy_) {
+    Deactivate(object);
+  }
+}
+
+void World::RequestDestroy(Object& object) {
+  if (auto* go = dynamic_cast<GameObject*>(&object)) {
+    if (go->pendingDestroy_) return;
+    Preorder(*go, [](GameObject& g) { g.pendingDestroy_ = true; });
+    destroyQueue_.push_back(go);
+  } else if (auto* c = dynamic_cast<Component*>(&object)) {
+    if (c->pendingDestroy_ || dynamic_cast<Transform*>(c) != nullptr) return;
+    c->pendingDestroy_ = true;
+    destroyQueue_.push_back(c);
+  } else {
+    // Assets and other objects are owned elsewhere; nothing to schedule.
+  }
+}
+
+void World::FlushDestroyed() {
+  while (!destroyQueue_.empty()) {
+    std::vector<Object*> batch;
+    batch.swap(destroyQueue_);
+    for (Object* o : batch) {
+      if (auto* go = dynamic_cast<GameObject*>(o)) {
+        DestroyObjectNow(*go);
+      } else {
+        DestroyComponentNow(*static_cast<Component*>(o));
+      }
+    }
+  }
+  CompactLists();
+}
+
+void World::DestroyObjectNow(GameObject& object) {
+  if (object.life()->object == nullptr) return;
+  std::vector<GameObject*> subtree;
+  Preorder(object, [&](GameObject& g) {
+    g.pendingDestroy_ = true;
+    subtree.push_back(&g);
+  });
+  RoutineRunner& routines = Engine::current().routines();
+  for (GameObject* go : subtree) {
+    for (auto& c : go->components_) {
+      routines.StopOwnedBy(*c);
+      if (c->enableNotified_) {
+        c->enableNotified_ = false;
+        if (!go->silenced_) c->OnDisable();
+      }
+    }
+  }
+  for (GameObject* go : subtree) {
+    for (auto& c : go->components_) {
+      if (c->awoken_ && !go->silenced_) c->OnDestroy();
+    }
+  }
+  // Children go before their parents so no transform outlives its parent.
+  Transform* parent = object.transform()->parent();
+  if (parent != nullptr) {
+    std::erase(parent->children_, object.transform());
+  } else {
+    std::erase(roots_, &object);
+  }
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+    GameObject* go = *it;
+    for (auto& c : go->components_) Forget(*c);
+    go->MarkDead();
+    for (auto& c : go->components_) c->MarkDead();
+  }
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->life()->object == nullptr; });
+}
+
+void World::DestroyComponentNow(Component& component) {
+  if (component.life()->object == nullptr) return;
+  GameObject* go = component.gameObject_;
+  Engine::current().routines().StopOwnedBy(component);
+  if (component.enableNotified_) {
+    component.enableNotified_ = false;
+    component.OnDisable();
+  }
+  if (component.awoken_) component.OnDestroy();
+  Forget(component);
+  std::erase_if(go->components_, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+}
+
+void World::Forget(Component& c) {
+  listsDirty_ = true;
+  std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
+  for (auto& e : updates_) if (e.component == &c) e.component = nullptr;
+  for (auto& e : fixedUpdates_) if (e.component == &c) e.component = nullptr;
+  for (auto& e : lateUpdates_) if (e.component == &c) e.component = nullptr;
+}
+
+void World::CompactLists() {
+  if (!listsDirty_) return;
+  listsDirty_ = false;
+  std::erase(components_, nullptr);
+  auto dead = [](const auto& e) { return e.component == nullptr; };
+  std::erase_if(updates_, dead);
+  std::erase_if(fixedUpdates_, dead);
+  std::erase_if(lateUpdates_, dead);
+}
+
+void World::DestroySceneObjects() {
+  const std::vector<GameObject*> roots = roots_;
+  for (GameObject* root : roots) {
+    if (!root->keepAcrossLoads_) RequestDestroy(*root);
+  }
+  FlushDestroyed();
+}
+
+void World::DestroyAll() {
+  for (auto& o : objects_) o->keepAcrossLoads_ = false;
+  DestroySceneObjects();
+  objects_.clear();
+}
+
+void World::RunStarts() {
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c == nullptr || c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
+    if (c->gameObject_->silenced_) continue;
+    c->started_ = true;
+    c->Start();
+  }
+}
+
+namespace {
+template <typename Entries, typename Call>
+void RunHook(Entries& entries, Call call) {
+  // Entries appended during the pass are not started yet and are skipped.
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    auto e = entries[i];
+    if (e.component == nullptr || !e.component->isActiveAndEnabled()) continue;
+    call(e);
+  }
+}
+}  // namespace
+
+void World::RunFixedUpdates() {
+  RunHook(fixedUpdates_, [](auto& e) {
+    if (e.component->started_) e.hook->FixedUpdate();
+  });
+}
+
+void World::RunUpdates() {
+  RunHook(updates_, [](auto& e) {
+    if (e.component->started_) e.hook->Update();
+  });
+}
+
+void World::RunLateUpdates() {
+  RunHook(lateUpdates_, [](auto& e) {
+    if (e.component->started_) e.hook->LateUpdate();
+  });
+}
+
+GameObject* World::Find(std::string_view name) const {
+  GameObject* found = nullptr;
+  for (GameObject* root : roots_) {
+    Preorder(*root, [&](GameObject& go) {
+      if (found == nullptr && go.activeInHierarchy_ && !go.pendingDestroy_ && go.name() == name) found = &go;
+    });
+    if (found != nullptr) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+
+// World: every live game object of the running engine, in scene order, and
+// the lifecycle that walks them (creation, enable, start, the per-frame
+// hooks, disable, destruction).
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+class GameObject;
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  GameObject* CreateObject(std::string name, Transform* parent);
+  /// Root objects in scene order.
+  const std::vector<GameObject*>& roots() const { return roots_; }
+  /// Every object in creation order, alive or waiting for destruction.
+  std::vector<GameObject*> AllObjects() const;
+
+  /// Batch creation (scene and template loads): objects created between
+  /// Begin and End get their creation callbacks together at the End, in
+  /// scene order.
+  void BeginBatch();
+  void EndBatch(const std::vector<GameObject*>& createdRoots);
+
+  /// Creation and enable callbacks for components not yet notified.
+  void Activate(GameObject& root);
+  void Deactivate(GameObject& root);
+  void RegisterComponent(Component& c);
+  void NotifyEnabledChanged(Component& c);
+
+  void RequestDestroy(Object& object);
+  /// Frame step 12: destroys everything requested so far (and whatever
+  /// those destroy callbacks request in turn).
+  void FlushDestroyed();
+  /// Destroys every object not kept across scene loads, at once.
+  void DestroySceneObjects();
+  /// Destroys everything (engine shutdown).
+  void DestroyAll();
+
+  void RunStarts();
+  void RunFixedUpdates();
+  void RunUpdates();
+  void RunLateUpdates();
+
+  // Hierarchy bookkeeping called by Transform.
+  void OnParentChanged(GameObject& object, Transform* oldParent);
+
+  GameObject* Find(std::string_view name) const;
+  std::uint64_t nextSequence() { return ++sequence_; }
+
+ private:
+  template <typename Hook>
+  struct HookEntry {
+    Component* component;
+    Hook* hook;
+  };
+  void DestroyObjectNow(GameObject& object);
+  void DestroyComponentNow(Component& component);
+  void Forget(Component& c);
+  void CompactLists();
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> roots_;
+  std::vector<Component*> components_;  // creation order; null once gone
+  std::vector<HookEntry<IUpdate>> updates_;
+  std::vector<HookEntry<IFixedUpdate>> fixedUpdates_;
+  std::vector<HookEntry<ILateUpdate>> lateUpdates_;
+  std::vector<Object*> destroyQueue_;
+  std::uint64_t sequence_ = 0;
+  int batchDepth_ = 0;
+  bool listsDirty_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,249 @@
+#pragma once
+
+// FieldTraits<V>::Read: how a scene-data JSON value becomes a field of
+// type V. Numbers, booleans, text, named enumerations (by member name or
+// value), vectors, colours, lists, references to objects and components
+// ({"ref": "id"} with an optional "component": "Type"), assets
+// ({"asset": "path"}) and plain structs that declare a static
+// Reflect(StructBuilder<S>&). Reading never throws; a value of the wrong
+// shape is reported as false and the field keeps its default.
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/reflect/enum_info.h"
+
+namespace engine {
+
+class GameObject;
+class Component;
+
+/// What a read needs beyond the value: where it comes from (for error
+/// messages) and how to resolve references once every object exists.
+struct ReadContext {
+  std::string file;    ///< the scene or template file
+  std::string object;  ///< the object being read
+  /// Finds an object of the same file by its id (after creation).
+  std::function<GameObject*(std::string_view id)> findObject;
+  /// Work that runs once all objects of the file exist.
+  std::vector<std::function<void()>> deferred;
+  /// Loads an asset by type and path.
+  std::function<std::shared_ptr<void>(std::type_index, std::string_view)> loadAsset;
+};
+
+template <typename V, typename Enable = void>
+struct FieldTraits;
+
+template <>
+struct FieldTraits<bool> {
+  static bool Read(const nlohmann::json& j, bool& out, ReadContext&) {
+    if (!j.is_boolean()) return false;
+    out = j.get<bool>();
+    return true;
+  }
+};
+
+template <typename V>
+struct FieldTraits<V, std::enable_if_t<std::is_arithmetic_v<V> && !std::is_same_v<V, bool>>> {
+  static bool Read(const nlohmann::json& j, V& out, ReadContext&) {
+    if (!j.is_number()) return false;
+    if constexpr (std::is_integral_v<V>) {
+      if (!j.is_number_integer()) return false;
+      out = static_cast<V>(j.get<long long>());
+    } else {
+      out = static_cast<V>(j.get<double>());
+    }
+    return true;
+  }
+};
+
+template <>
+struct FieldTraits<std::string> {
+  static bool Read(const nlohmann::json& j, std::string& out, ReadContext&) {
+    if (!j.is_string()) return false;
+    out = j.get<std::string>();
+    return true;
+  }
+};
+
+template <NamedEnum E>
+struct FieldTraits<E> {
+  static bool Read(const nlohmann::json& j, E& out, ReadContext&) {
+    if (j.is_string()) {
+      auto v = EnumParse<E>(j.get<std::string>());
+      if (!v) return false;
+      out = *v;
+      return true;
+    }
+    if (j.is_number_integer()) {
+      out = static_cast<E>(j.get<int>());
+      return true;
+    }
+    return false;
+  }
+};
+
+namespace field_detail {
+inline bool Floats(const nlohmann::json& j, float* out, std::size_t min, std::size_t max) {
+  if (!j.is_array() || j.size() < min || j.size() > max) return false;
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    if (!j[i].is_number()) return false;
+    out[i] = static_cast<float>(j[i].get<double>());
+  }
+  return true;
+}
+}  // namespace field_detail
+
+template <>
+struct FieldTraits<Vector2> {
+  static bool Read(const nlohmann::json& j, Vector2& out, ReadContext&) {
+    float v[2] = {0, 0};
+    if (!field_detail::Floats(j, v, 2, 2)) return false;
+    out = {v[0], v[1]};
+    return true;
+  }
+};
+
+template <>
+struct FieldTraits<Vector3> {
+  static bool Read(const nlohmann::json& j, Vector3& out, ReadContext&) {
+    float v[3] = {0, 0, 0};
+    if (!field_detail::Floats(j, v, 2, 3)) return false;
+    out = {v[0], v[1], v[2]};
+    return true;
+  }
+};
+
+template <>
+struct FieldTraits<Color> {
+  static bool Read(const nlohmann::json& j, Color& out, ReadContext&) {
+    float v[4] = {1, 1, 1, 1};
+    if (!field_detail::Floats(j, v, 3, 4)) return false;
+    out = {v[0], v[1], v[2], v[3]};
+    return true;
+  }
+};
+
+template <>
+struct FieldTraits<Rect> {
+  static bool Read(const nlohmann::json& j, Rect& out, ReadContext&) {
+    float v[4] = {0, 0, 0, 0};
+    if (!field_detail::Floats(j, v, 4, 4)) return false;
+    out = {v[0], v[1], v[2], v[3]};
+    return true;
+  }
+};
+
+template <typename V>
+struct FieldTraits<std::vector<V>> {
+  static bool Read(const nlohmann::json& j, std::vector<V>& out, ReadContext& ctx) {
+    if (!j.is_array()) return false;
+    out.clear();
+    out.resize(j.size());
+    bool ok = true;
+    for (std::size_t i = 0; i < j.size(); ++i) ok = FieldTraits<V>::Read(j[i], out[i], ctx) && ok;
+    return ok;
+  }
+};
+
+namespace field_detail {
+/// Resolves {"ref": id, "component": type} after creation (implemented with
+/// the component registry).
+Component* FindComponent(GameObject* object, std::string_view typeName,
+                         const std::function<bool(Component*)>& accepts);
+}  // namespace field_detail
+
+template <typename T>
+struct FieldTraits<Ref<T>> {
+  static bool Read(const nlohmann::json& j, Ref<T>& out, ReadContext& ctx) {
+    if (j.is_null()) {
+      out.reset();
+      return true;
+    }
+    if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string()) return false;
+    std::string id = j["ref"].get<std::string>();
+    std::string type = j.contains("component") && j["component"].is_string() ? j["component"].get<std::string>() : "";
+    ctx.deferred.push_back([&out, id, type, find = ctx.findObject] {
+      GameObject* go = find ? find(id) : nullptr;
+      if constexpr (std::is_same_v<T, GameObject>) {
+        out = go;
+      } else {
+        Component* c = field_detail::FindComponent(
+            go, type, [](Component* candidate) { return dynamic_cast<T*>(candidate) != nullptr; });
+        out = dynamic_cast<T*>(c);
+      }
+    });
+    return true;
+  }
+};
+
+template <typename A>
+struct FieldTraits<std::shared_ptr<A>> {
+  static bool Read(const nlohmann::json& j, std::shared_ptr<A>& out, ReadContext& ctx) {
+    if (j.is_null()) {
+      out.reset();
+      return true;
+    }
+    if (!j.is_object() || !j.contains("asset") || !j["asset"].is_string() || !ctx.loadAsset) return false;
+    out = std::static_pointer_cast<A>(ctx.loadAsset(typeid(A), j["asset"].get<std::string>()));
+    return out != nullptr;
+  }
+};
+
+/// Declares the fields of a plain struct read from scene data.
+template <typename S>
+class StructBuilder {
+ public:
+  template <typename V>
+  StructBuilder& Field(std::string name, V S::*member, std::string /*description*/ = {}) {
+    fields_.push_back({std::move(name), [member](S& s, const nlohmann::json& j, ReadContext& ctx) {
+                         return FieldTraits<V>::Read(j, s.*member, ctx);
+                       }});
+    return *this;
+  }
+  struct Entry {
+    std::string name;
+    std::function<bool(S&, const nlohmann::json&, ReadContext&)> read;
+  };
+  const std::vector<Entry>& fields() const { return fields_; }
+
+ private:
+  std::vector<Entry> fields_;
+};
+
+template <typename S>
+concept ReflectableStruct = requires(StructBuilder<S>& b) { S::Reflect(b); };
+
+template <ReflectableStruct S>
+struct FieldTraits<S> {
+  static bool Read(const nlohmann::json& j, S& out, ReadContext& ctx) {
+    if (!j.is_object()) return false;
+    static const StructBuilder<S> builder = [] {
+      StructBuilder<S> b;
+      S::Reflect(b);
+      return b;
+    }();
+    bool ok = true;
+    for (const auto& [key, value] : j.items()) {
+      bool known = false;
+      for (const auto& f : builder.fields()) {
+        if (f.name == key) {
+          known = true;
+          ok = f.read(out, value, ctx) && ok;
+        }
+      }
+      ok = ok && known;
+    }
+    return ok;
+  }
+};
+
+}  // namespace engine

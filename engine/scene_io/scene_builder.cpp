@@ -1,0 +1,263 @@
+#include "engine/scene_io/scene_builder.h"
+
+#include <unordered_map>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/storage/file_io.h"
+#include "engine/storage/resources.h"
+
+namespace engine {
+
+/// Objects of one file (or one copy) by their data id.
+struct IdTable {
+  std::unordered_map<std::string, Ref<GameObject>> objects;
+  std::shared_ptr<const IdTable> outer;  // the original's file, for copies
+
+  GameObject* Find(std::string_view id) const {
+    if (auto it = objects.find(std::string(id)); it != objects.end() && it->second) return it->second.get();
+    return outer ? outer->Find(id) : nullptr;
+  }
+};
+
+struct ObjectSource {
+  nlohmann::json node;
+  std::string file;
+  std::shared_ptr<const IdTable> ids;
+};
+
+namespace {
+
+void PrepareContext(ReadContext& ctx, const std::string& file, const std::shared_ptr<IdTable>& ids) {
+  ctx.file = file;
+  ctx.findObject = [ids](std::string_view id) { return ids->Find(id); };
+  ctx.loadAsset = [](std::type_index type, std::string_view path) {
+    return Engine::current().resources().LoadAsset(type, path);
+  };
+}
+
+void ResolveReferences(ReadContext& ctx) {
+  // Resolution may not add work, but take the list first to be safe.
+  auto deferred = std::move(ctx.deferred);
+  for (auto& resolve : deferred) resolve();
+}
+
+bool ReadVector(const nlohmann::json& j, Vector3& out, float fill) {
+  if (j.is_number()) {
+    const auto v = static_cast<float>(j.get<double>());
+    out = {fill == 0 ? out.x : v, fill == 0 ? out.y : v, fill == 0 ? v : out.z};
+    return true;
+  }
+  if (!j.is_array() || j.size() < 2 || j.size() > 3) return false;
+  for (const auto& e : j) {
+    if (!e.is_number()) return false;
+  }
+  out = {static_cast<float>(j[0].get<double>()), static_cast<float>(j[1].get<double>()),
+         j.size() == 3 ? static_cast<float>(j[2].get<double>()) : fill};
+  return true;
+}
+
+}  // namespace
+
+GameObject* SceneBuilder::BuildObject(const nlohmann::json& node, Transform* parent, ReadContext& ctx,
+                                      const std::shared_ptr<IdTable>& ids) {
+  if (!node.is_object()) {
+    LogError("{}: an object entry is not a JSON object", ctx.file);
+    return nullptr;
+  }
+  const std::string name = node.value("name", std::string("GameObject"));
+  ctx.object = name;
+  GameObject* go = Engine::current().world().CreateObject(name, parent);
+  for (const auto& [key, value] : node.items()) {
+    if (key == "name" || key == "children" || key == "components" || key == "transform") continue;
+    if (key == "id" && value.is_string()) {
+      ids->objects[value.get<std::string>()] = go;
+    } else if (key == "active" && value.is_boolean()) {
+      go->activeSelf_ = value.get<bool>();
+      if (!go->activeSelf_) go->activeInHierarchy_ = false;
+    } else if (key == "tag" && value.is_string()) {
+      go->tag_ = value.get<std::string>();
+    } else if (key == "layer" && value.is_number_integer()) {
+      go->layer_ = value.get<int>();
+    } else {
+      LogError("{}: object '{}' has an unknown or malformed key '{}'", ctx.file, name, key);
+    }
+  }
+  if (auto t = node.find("transform"); t != node.end()) ReadTransform(*go, *t, ctx);
+  if (auto cs = node.find("components"); cs != node.end()) {
+    if (cs->is_array()) {
+      for (const auto& c : *cs) ReadComponent(*go, c, ctx);
+    } else {
+      LogError("{}: object '{}' has components that are not a list", ctx.file, name);
+    }
+  }
+  if (auto children = node.find("children"); children != node.end() && children->is_array()) {
+    for (const auto& child : *children) BuildObject(child, go->transform(), ctx, ids);
+  }
+  go->source_ = std::make_shared<ObjectSource>(ObjectSource{node, ctx.file, ids});
+  return go;
+}
+
+void SceneBuilder::ReadTransform(GameObject& go, const nlohmann::json& node, ReadContext& ctx) {
+  if (!node.is_object()) {
+    LogError("{}: object '{}' has a transform that is not an object", ctx.file, go.name());
+    return;
+  }
+  if (auto type = node.find("type"); type != node.end() && type->is_string()) {
+    const TypeInfo* info = TypeRegistry::Instance().Find(type->get<std::string>());
+    if (info == nullptr || !info->isTransform) {
+      LogError("{}: object '{}' asks for unknown transform type '{}'", ctx.file, go.name(), type->get<std::string>());
+    } else {
+      std::unique_ptr<Component> made = info->create();
+      std::unique_ptr<Transform> t(static_cast<Transform*>(made.release()));
+      go.ReplaceTransform(std::move(t));
+      Engine::current().world().RegisterComponent(*go.transform());
+    }
+  }
+  Transform& t = *go.transform();
+  for (const auto& [key, value] : node.items()) {
+    bool ok = true;
+    if (key == "type") continue;
+    if (key == "position") {
+      Vector3 p = t.localPosition();
+      ok = ReadVector(value, p, 0.0f);
+      t.set_localPosition(p);
+    } else if (key == "rotation") {
+      Vector3 e = t.localEulerAngles();
+      ok = ReadVector(value, e, 0.0f);
+      t.set_localEulerAngles(e);
+    } else if (key == "scale") {
+      Vector3 s = t.localScale();
+      if (value.is_number()) {
+        const auto v = static_cast<float>(value.get<double>());
+        s = {v, v, v};
+      } else {
+        ok = ReadVector(value, s, 1.0f);
+      }
+      t.set_localScale(s);
+    } else if (key == "fields" && value.is_object()) {
+      const TypeInfo* info = TypeRegistry::Instance().FindFor(t);
+      for (const auto& [field, fv] : value.items()) {
+        const FieldInfo* f = info != nullptr ? info->FindField(field) : nullptr;
+        if (f == nullptr || !f->read(t, fv, ctx)) {
+          LogError("{}: object '{}': transform field '{}' is unknown or malformed", ctx.file, go.name(), field);
+        }
+      }
+    } else {
+      ok = false;
+    }
+    if (!ok) LogError("{}: object '{}': transform key '{}' is unknown or malformed", ctx.file, go.name(), key);
+  }
+}
+
+void SceneBuilder::ReadComponent(GameObject& go, const nlohmann::json& node, ReadContext& ctx) {
+  const std::string type = node.is_object() ? node.value("type", std::string()) : std::string();
+  const TypeInfo* info = TypeRegistry::Instance().Find(type);
+  if (info == nullptr || info->isTransform) {
+    LogError("{}: object '{}' has unknown component type '{}'", ctx.file, go.name(), type);
+    return;
+  }
+  Component* c = go.AddComponent(info->create());
+  for (const auto& [key, value] : node.items()) {
+    if (key == "type") continue;
+    if (key == "enabled" && value.is_boolean()) {
+      c->enabled_ = value.get<bool>();
+    } else if (key == "fields" && value.is_object()) {
+      for (const auto& [field, fv] : value.items()) {
+        const FieldInfo* f = info->FindField(field);
+        if (f == nullptr) {
+          LogError("{}: object '{}': {} has no field '{}'", ctx.file, go.name(), type, field);
+        } else if (!f->read(*c, fv, ctx)) {
+          LogError("{}: object '{}': {}.{} has a malformed value", ctx.file, go.name(), type, field);
+        }
+      }
+    } else {
+      LogError("{}: object '{}': {} has an unknown or malformed key '{}'", ctx.file, go.name(), type, key);
+    }
+  }
+}
+
+bool SceneBuilder::LoadSceneFile(const std::filesystem::path& file) {
+  const auto text = ReadWholeFile(file);
+  if (!text) {
+    LogError("Scene file '{}' not found", file.string());
+    return false;
+  }
+  const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+  return BuildScene(doc, file.filename().string());
+}
+
+bool SceneBuilder::BuildScene(const nlohmann::json& doc, const std::string& sourceName) {
+  if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
+    LogError("Scene '{}' is not a scene document", sourceName);
+    return false;
+  }
+  World& world = Engine::current().world();
+  auto ids = std::make_shared<IdTable>();
+  ReadContext ctx;
+  PrepareContext(ctx, sourceName, ids);
+  std::vector<GameObject*> roots;
+  world.BeginBatch();
+  for (const auto& node : doc["objects"]) {
+    GameObject* go = BuildObject(node, nullptr, ctx, ids);
+    if (go != nullptr) roots.push_back(go);
+  }
+  ResolveReferences(ctx);
+  world.EndBatch(roots);
+  return true;
+}
+
+
+GameObject* SceneBuilder::Instantiate(const Prefab& prefab, Transform* parent) {
+  World& world = Engine::current().world();
+  auto ids = std::make_shared<IdTable>();
+  ReadContext ctx;
+  PrepareContext(ctx, prefab.path, ids);
+  world.BeginBatch();
+  GameObject* go = BuildObject(prefab.root, parent, ctx, ids);
+  ResolveReferences(ctx);
+  world.EndBatch(go != nullptr ? std::vector<GameObject*>{go} : std::vector<GameObject*>{});
+  return go;
+}
+
+GameObject* SceneBuilder::Instantiate(const GameObject& original, Transform* parent) {
+  World& world = Engine::current().world();
+  if (!original.source_) {
+    // Built in code: only the name and placement can be copied.
+    GameObject* go = world.CreateObject(original.name(), parent);
+    go->transform()->set_localPosition(original.transform()->localPosition());
+    go->transform()->set_localEulerAngles(original.transform()->localEulerAngles());
+    go->transform()->set_localScale(original.transform()->localScale());
+    if (!original.activeSelf()) go->SetActive(false);
+    return go;
+  }
+  const ObjectSource& source = *original.source_;
+  auto ids = std::make_shared<IdTable>();
+  ids->outer = source.ids;
+  ReadContext ctx;
+  PrepareContext(ctx, source.file, ids);
+  nlohmann::json node = source.node;
+  node["active"] = original.activeSelf();
+  world.BeginBatch();
+  GameObject* go = BuildObject(node, parent, ctx, ids);
+  if (go != nullptr) {
+    go->transform()->set_localPosition(original.transform()->localPosition());
+    go->transform()->set_localEulerAngles(original.transform()->localEulerAngles());
+    go->transform()->set_localScale(original.transform()->localScale());
+  }
+  ResolveReferences(ctx);
+  world.EndBatch(go != nullptr ? std::vector<GameObject*>{go} : std::vector<GameObject*>{});
+  return go;
+}
+
+GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+  return SceneBuilder::Instantiate(prefab, parent);
+}
+GameObject* Instantiate(const GameObject& original, Transform* parent) {
+  return SceneBuilder::Instantiate(original, parent);
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+// SceneBuilder: turns scene and template files into live objects. An
+// object is written as
+//
+//   {"name": "Wheel", "id": "wheel", "active": true, "tag": "Untagged",
+//    "layer": 0,
+//    "transform": {"position": [0, 0, 0], "rotation": 0, "scale": [1, 1, 1]},
+//    "components": [{"type": "CircleMenu", "enabled": true, "fields": {...}}],
+//    "children": [...]}
+//
+// A scene file is {"objects": [...]}; a template file is one object.
+// References ({"ref": "wheel"}) are resolved once every object of the file
+// exists; then creation and enable callbacks run in scene order. An
+// unknown key, component type or field is logged as an error naming the
+// file and the object, and skipped.
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+struct Prefab;
+struct ReadContext;
+struct IdTable;
+
+class SceneBuilder {
+ public:
+  /// Builds every object of a scene file; false when the file is missing or
+  /// not a scene (nothing is created then).
+  static bool LoadSceneFile(const std::filesystem::path& file);
+  /// Builds a scene from an already parsed document.
+  static bool BuildScene(const nlohmann::json& doc, const std::string& sourceName);
+  /// Builds a copy of a template under `parent` (a root when null).
+  static GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+  /// Builds a copy of a live object that came from data: its subtree is
+  /// rebuilt from that data, references inside it point into the copy and
+  /// references outside it keep their targets. The copy takes the
+  /// original's current activity and local placement.
+  static GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+
+ private:
+  static GameObject* BuildObject(const nlohmann::json& node, Transform* parent, ReadContext& ctx,
+                                 const std::shared_ptr<IdTable>& ids);
+  static void ReadTransform(GameObject& go, const nlohmann::json& node, ReadContext& ctx);
+  static void ReadComponent(GameObject& go, const nlohmann::json& node, ReadContext& ctx);
+};
+
+/// Shorthands for the running engine.
+GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+// Whole-file reads and crash-safe whole-file writes.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The file's bytes, or none when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+
+/// Replaces the file so that a reader sees either the old or the new
+/// contents, never a mix: write a temporary file beside it, flush it to
+/// disk, then rename it over the old one. Creates missing folders.
+/// Returns false (and logs) on any failure, leaving the old file whole.
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+/// A plain file name: not empty, no separators, not "." or "..", no NUL.
+bool IsPlainFileName(std::string_view name);
+
+}  // namespace engine

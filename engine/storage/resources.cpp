@@ -1,0 +1,100 @@
+#include "engine/storage/resources.h"
+
+#include <unordered_map>
+
+#include "engine/core/log.h"
+#include "engine/storage/data_folders.h"
+#include "engine/storage/file_io.h"
+
+namespace engine {
+namespace {
+
+std::unordered_map<std::type_index, AssetLoader>& Loaders() {
+  static std::unordered_map<std::type_index, AssetLoader> loaders;
+  return loaders;
+}
+
+std::string StripByteOrderMark(std::string text) {
+  if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
+      static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF) {
+    text.erase(0, 3);
+  }
+  return text;
+}
+
+}  // namespace
+
+void RegisterAssetLoader(std::type_index type, AssetLoader loader) {
+  Loaders()[type] = std::move(loader);
+}
+
+bool IsContainedRelativePath(std::string_view relative) {
+  if (relative.empty() || relative.front() == '/') return false;
+  if (relative.find('\\') != std::string_view::npos || relative.find('\0') != std::string_view::npos) return false;
+  const std::filesystem::path p{std::string(relative)};
+  for (const auto& part : p) {
+    if (part == "..") return false;
+  }
+  return true;
+}
+
+Resources::Resources(const DataFolders& folders) : folders_(folders) {}
+
+std::optional<std::filesystem::path> Resources::ContentFile(std::string_view relative) const {
+  if (!IsContainedRelativePath(relative)) return std::nullopt;
+  return folders_.readOnly() / std::string(relative);
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) const {
+  if (!IsContainedRelativePath(path)) return std::nullopt;
+  const std::filesystem::path base = folders_.readOnly() / "resources" / std::string(path);
+  for (const char* ext : {".json", ".txt", ".bytes", ""}) {
+    std::filesystem::path file = base;
+    file += ext;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) continue;
+    if (auto text = ReadWholeFile(file)) return StripByteOrderMark(std::move(*text));
+  }
+  return std::nullopt;
+}
+
+std::shared_ptr<const Prefab> Resources::LoadPrefab(std::string_view path) {
+  if (auto it = prefabs_.find(path); it != prefabs_.end()) return it->second;
+  const auto text = LoadText(path);
+  if (!text) {
+    LogError("Template '{}' not found", path);
+    return nullptr;
+  }
+  nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
+  if (!root.is_object()) {
+    LogError("Template '{}' is not a JSON object", path);
+    return nullptr;
+  }
+  auto prefab = std::make_shared<const Prefab>(Prefab{std::string(path), std::move(root)});
+  prefabs_.emplace(std::string(path), prefab);
+  return prefab;
+}
+
+std::shared_ptr<void> Resources::LoadAsset(std::type_index type, std::string_view path) {
+  const auto key = std::make_pair(type, std::string(path));
+  if (auto it = assets_.find(key); it != assets_.end()) return it->second;
+  auto loader = Loaders().find(type);
+  const auto file = ContentFile(path);
+  if (loader == Loaders().end() || !file) {
+    LogError("No asset '{}' of the requested kind", path);
+    return nullptr;
+  }
+  std::shared_ptr<void> asset = loader->second(*file);
+  if (!asset) {
+    LogError("Asset '{}' could not be loaded", path);
+    return nullptr;
+  }
+  assets_.emplace(key, asset);
+  return asset;
+}
+
+void Resources::UnloadUnusedAssets() {
+  std::erase_if(assets_, [](const auto& kv) { return kv.second.use_count() == 1; });
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+// Resources: what the content folder holds, by path. Text resources and
+// templates live under content/resources/ and are named without their
+// extension ("Config/General_Game_Config"); other assets (images,
+// skeletons, clips) are named by their path under content/ and loaded by
+// the loader registered for their type. Loaded assets are cached until
+// nothing else holds them and unused assets are released.
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+namespace engine {
+
+class DataFolders;
+
+/// A template: the object tree of one file under content/resources/.
+struct Prefab {
+  std::string path;     ///< resource path it was loaded from
+  nlohmann::json root;  ///< the root object's description
+};
+
+/// Loads one asset of a type from a file of the content folder.
+using AssetLoader = std::function<std::shared_ptr<void>(const std::filesystem::path& file)>;
+
+/// Registers the loader of an asset type (modules do this at start-up).
+void RegisterAssetLoader(std::type_index type, AssetLoader loader);
+
+class Resources {
+ public:
+  explicit Resources(const DataFolders& folders);
+
+  /// The text of resources/<path> (with .json, .txt or .bytes, or as given);
+  /// none when missing. A leading byte-order mark is dropped.
+  std::optional<std::string> LoadText(std::string_view path) const;
+  /// The template at resources/<path>.json; null (and a log line) when
+  /// missing or invalid.
+  std::shared_ptr<const Prefab> LoadPrefab(std::string_view path);
+
+  /// A file of the content folder; none for paths that leave it.
+  std::optional<std::filesystem::path> ContentFile(std::string_view relative) const;
+
+  /// An asset by content path, through its type's loader; null when there
+  /// is no loader, no file, or the loader fails.
+  std::shared_ptr<void> LoadAsset(std::type_index type, std::string_view path);
+  template <typename T>
+  std::shared_ptr<T> Load(std::string_view path) {
+    return std::static_pointer_cast<T>(LoadAsset(typeid(T), path));
+  }
+  /// Drops cached assets that nothing else holds.
+  void UnloadUnusedAssets();
+  std::size_t cachedAssetCount() const { return assets_.size(); }
+
+ private:
+  const DataFolders& folders_;
+  std::map<std::string, std::shared_ptr<const Prefab>, std::less<>> prefabs_;
+  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> assets_;
+};
+
+/// Whether a relative path stays inside its folder (no "..", not absolute,
+/// no backslash or NUL).
+bool IsContainedRelativePath(std::string_view relative);
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "tests/support/engine_fixture.h"
+
+#include <atomic>
+#include <fstream>
+#include <random>
+
+namespace testing_support {
+
+TempFolder::TempFolder() {
+  static std::atomic<int> counter{0};
+  std::random_device rd;
+  path_ = std::filesystem::temp_directory_path() /
+          ("pimble-test-" + std::to_string(rd()) + "-" + std::to_string(counter++));
+  std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+void WriteProject(const std::filesystem::path& content, const std::string& projectJson) {
+  std::ofstream(content / "project.json") << projectJson;
+}
+
+void EngineTest::SetUp() {
+  WriteProject(content(), R"({"scenes": ["A", "B"], "sortingLayers": ["Default", "UI"]})");
+  std::filesystem::create_directories(content() / "scenes");
+  engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{content(), data(), 1});
+}
+
+void EngineTest::TearDown() { engine_.reset(); }
+
+void EngineTest::Restart() {
+  engine_.reset();
+  engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{content(), data(), 1});
+}
+
+void EngineTest::WriteScene(const std::string& name, const std::string& json) {
+  std::ofstream(content() / "scenes" / (name + ".json")) << json;
+}
+
+}  // namespace testing_support
