@@ -67,10 +67,11 @@ Component* FindComponent(GameObject* object, std::string_view typeName,
                          const std::function<bool(Component*)>& accepts) {
   if (object == nullptr) return nullptr;
   const TypeInfo* wanted = typeName.empty() ? nullptr : TypeRegistry::Instance().Find(typeName);
-  for (const auto& c : object->components()) {
-    if (!accepts(c.get())) continue;
+  for (const auto& owned : object->components()) {
+    Component* c = owned.get();
+    if (!accepts(c)) continue;
     if (wanted != nullptr && std::type_index(typeid(*c)) != wanted->type) continue;
-    return c.get();
+    return c;
   }
   return nullptr;
 }

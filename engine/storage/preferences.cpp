@@ -63,8 +63,8 @@ void Preferences::DeleteKey(std::string_view key) {
 
 void Preferences::Save() const {
   nlohmann::json doc = nlohmann::json::object();
-  for (const auto& [key, value] : values_) {
-    std::visit([&](const auto& v) { doc[key] = v; }, value);
+  for (const auto& entry : values_) {
+    std::visit([&](const auto& v) { doc[entry.first] = v; }, entry.second);
   }
   WriteFileAtomically(file_, doc.dump(1));
 }

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/routines/routine.h"
+#include "engine/routines/routine_runner.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class Host : public engine::Component {};
+
+class routines : public testing_support::EngineTest {  // NOLINT(readability-identifier-naming)
+ protected:
+  Host* host() {
+    if (host_ == nullptr) host_ = engine::GameObject::Create("host")->AddComponent<Host>();
+    return host_;
+  }
+  Strings log;
+
+ private:
+  Host* host_ = nullptr;
+};
+
+engine::Routine Steps(Strings* log, engine::WaitForSeconds wait) {
+  log->push_back("begin");
+  co_await wait;
+  log->push_back("after wait");
+}
+
+engine::Routine NextFrames(Strings* log, int n) {
+  for (int i = 0; i < n; ++i) {
+    co_await engine::WaitNextFrame{};
+    log->push_back("frame " + std::to_string(engine::Time::frameCount()));
+  }
+}
+
+TEST_F(routines, StartRunsBodyToFirstWait) {
+  host()->StartRoutine(Steps(&log, {1.0f}));
+  EXPECT_EQ(log, (Strings{"begin"}));
+}
+
+TEST_F(routines, ZeroWaitResumesNextFrame) {
+  host()->StartRoutine(Steps(&log, {0.0f}));
+  EXPECT_EQ(log, (Strings{"begin"}));
+  Frame();
+  EXPECT_EQ(log, (Strings{"begin", "after wait"}));
+}
+
+TEST_F(routines, SecondsOfGameTime) {
+  struct Case {
+    float wait;
+    int framesBefore;  // frames of 1/60 s that must pass without resuming
+  };
+  for (const Case c : {Case{0.5f, 29}, Case{1.0f, 59}, Case{0.02f, 1}}) {
+    log.clear();
+    host()->StartRoutine(Steps(&log, {c.wait}));
+    Frames(c.framesBefore);
+    EXPECT_EQ(log.size(), 1u) << c.wait;
+    Frame();
+    EXPECT_EQ(log.size(), 2u) << c.wait;
+  }
+}
+
+TEST_F(routines, NextFrameWaitsResumeOncePerFrame) {
+  Frame();  // frame 1
+  host()->StartRoutine(NextFrames(&log, 2));
+  Frames(3);
+  EXPECT_EQ(log, (Strings{"frame 2", "frame 3"}));
+}
+
+engine::Routine EndOfFrame(Strings* log) {
+  co_await engine::WaitEndOfFrame{};
+  log->push_back("end of frame");
+  co_await engine::WaitEndOfFrame{};
+  log->push_back("next end of frame");
+}
+
+class LateLogger : public engine::Component, public engine::ILateUpdate {
+ public:
+  Strings* log = nullptr;
+  void LateUpdate() override { log->push_back("late"); }
+};
+
+TEST_F(routines, EndOfFrameRunsAfterLateUpdateAndOncePerFrame) {
+  auto* late = host()->gameObject()->AddComponent<LateLogger>();
+  late->log = &log;
+  Frame();
+  log.clear();
+  host()->StartRoutine(EndOfFrame(&log));
+  Frame();
+  EXPECT_EQ(log, (Strings{"late", "end of frame"}));
+  Frame();
+  EXPECT_EQ(log, (Strings{"late", "end of frame", "late", "next end of frame"}));
+}
+
+TEST_F(routines, DieWithOwnerAndNeverResume) {
+  struct Case {
+    const char* name;
+    void (*kill)(engine::GameObject*);
+  };
+  const Case cases[] = {
+      {"deactivate", [](engine::GameObject* go) { go->SetActive(false); }},
+      {"destroy", [](engine::GameObject* go) { engine::Destroy(go); }},
+  };
+  for (const Case& c : cases) {
+    Strings local;
+    auto* owner = engine::GameObject::Create(c.name)->AddComponent<Host>();
+    owner->StartRoutine(Steps(&local, {0.1f}));
+    c.kill(owner->gameObject());
+    Frames(2);
+    if (std::string(c.name) == "deactivate") owner->gameObject()->SetActive(true);
+    Frames(20);
+    EXPECT_EQ(local, (Strings{"begin"})) << c.name;
+  }
+}
+
+TEST_F(routines, StartOnInactiveObjectIsRefusedAndLogged) {
+  auto* owner = engine::GameObject::Create("off")->AddComponent<Host>();
+  owner->gameObject()->SetActive(false);
+  engine::LogCapture capture;
+  const engine::RoutineHandle h = owner->StartRoutine(Steps(&log, {0.0f}));
+  EXPECT_FALSE(h);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1u);
+}
+
+TEST_F(routines, StopByHandle) {
+  const engine::RoutineHandle h = host()->StartRoutine(Steps(&log, {0.1f}));
+  host()->StopRoutine(h);
+  Frames(20);
+  EXPECT_EQ(log, (Strings{"begin"}));
+}
+
+engine::Routine Inner(Strings* log) {
+  co_await engine::WaitForSeconds{0.05f};
+  log->push_back("inner done");
+}
+
+engine::Routine Outer(Strings* log) {
+  co_await Inner(log);
+  log->push_back("outer resumed");
+}
+
+TEST_F(routines, NestedRoutineResumesCaller) {
+  host()->StartRoutine(Outer(&log));
+  Frames(5);
+  EXPECT_EQ(log, (Strings{"inner done", "outer resumed"}));
+}
+
+engine::Routine Until(Strings* log, const bool* flag) {
+  co_await engine::WaitUntil{[flag] { return *flag; }};
+  log->push_back("condition");
+}
+
+TEST_F(routines, WaitUntilChecksEachFrame) {
+  bool flag = false;
+  host()->StartRoutine(Until(&log, &flag));
+  Frames(3);
+  EXPECT_TRUE(log.empty());
+  flag = true;
+  Frame();
+  EXPECT_EQ(log, (Strings{"condition"}));
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/scene_io/scene_builder.h"
+#include "engine/storage/resources.h"
+#include "tests/engine/core/recorder.h"
+#include "tests/support/engine_fixture.h"
+
+namespace core_test {
+
+// A component whose fields exercise the scene-data readers.
+class Linker : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> p_Target;
+  engine::Ref<Recorder> p_Recorder;
+  std::vector<float> p_Values;
+  engine::Vector3 p_Offset;
+  std::string p_Name;
+  int p_Count = 0;
+  bool p_Flag = false;
+  std::string seenInAwake;
+
+  void Awake() override { seenInAwake = p_Target ? p_Target->name() : "none"; }
+  void Ping() { ++pings; }
+  void Add(int n) { p_Count += n; }
+  int pings = 0;
+
+  static void Reflect(engine::TypeBuilder<Linker>& t) {
+    t.Field("p_Target", &Linker::p_Target, "an object")
+        .Field("p_Recorder", &Linker::p_Recorder, "a component")
+        .Field("p_Values", &Linker::p_Values, "numbers")
+        .Field("p_Offset", &Linker::p_Offset, "a vector")
+        .Field("p_Name", &Linker::p_Name, "text")
+        .Field("p_Count", &Linker::p_Count, "a count")
+        .Field("p_Flag", &Linker::p_Flag, "a flag")
+        .Method("Ping", &Linker::Ping)
+        .Method("Add", &Linker::Add);
+  }
+};
+
+}  // namespace core_test
+
+using core_test::Linker;
+using core_test::Recorder;
+PIMBLE_REGISTER_COMPONENT(Linker);
+PIMBLE_REGISTER_COMPONENT(Recorder);
+
+namespace {
+
+using core_test::Journal;
+using Strings = std::vector<std::string>;
+
+class scenes : public testing_support::EngineTest {  // NOLINT(readability-identifier-naming)
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Journal().clear();
+  }
+};
+
+constexpr const char* kSceneA = R"({"objects": [
+  {"name": "Holder", "components": [{"type": "Linker", "fields": {
+      "p_Target": {"ref": "t"}, "p_Recorder": {"ref": "t", "component": "Recorder"},
+      "p_Values": [1, 2.5], "p_Offset": [1, 2], "p_Name": "x", "p_Count": 3, "p_Flag": true}}]},
+  {"name": "Target", "id": "t", "transform": {"position": [10, 20, 0], "rotation": 90, "scale": 2},
+   "components": [{"type": "Recorder", "fields": {"label": "t"}}],
+   "children": [{"name": "Child", "active": false, "tag": "Item"}]}
+]})";
+
+TEST_F(scenes, LoadIsDeferredToTheNextFrame) {
+  WriteScene("A", kSceneA);
+  engine().scenes().LoadScene("A");
+  EXPECT_EQ(engine::GameObject::Create("probe")->name(), "probe");
+  EXPECT_EQ(engine().world().Find("Holder"), nullptr);
+  Frame();
+  EXPECT_NE(engine().world().Find("Holder"), nullptr);
+  EXPECT_EQ(engine().world().Find("probe"), nullptr);  // the old scene went
+  EXPECT_EQ(engine().scenes().activeSceneName(), "A");
+}
+
+TEST_F(scenes, UnknownSceneIsLoggedAndChangesNothing) {
+  engine::LogCapture capture;
+  engine::GameObject::Create("stays");
+  engine().scenes().LoadScene("Nowhere");
+  Frame();
+  EXPECT_TRUE(capture.Contains("Nowhere", engine::LogLevel::Error));
+  EXPECT_NE(engine().world().Find("stays"), nullptr);
+}
+
+TEST_F(scenes, FieldsAndReferencesResolveBeforeCreationCallbacks) {
+  WriteScene("A", kSceneA);
+  engine().scenes().LoadScene("A");
+  Frame();
+  auto* linker = engine().world().Find("Holder")->GetComponent<Linker>();
+  ASSERT_NE(linker, nullptr);
+  EXPECT_EQ(linker->seenInAwake, "Target");
+  ASSERT_TRUE(linker->p_Recorder);
+  EXPECT_EQ(linker->p_Recorder->label, "t");
+  EXPECT_EQ(linker->p_Values, (std::vector<float>{1.0f, 2.5f}));
+  EXPECT_EQ(linker->p_Offset, engine::Vector3(1, 2, 0));
+  EXPECT_EQ(linker->p_Count, 3);
+  EXPECT_TRUE(linker->p_Flag);
+  const engine::Transform* t = linker->p_Target->transform();
+  EXPECT_EQ(t->localPosition(), engine::Vector3(10, 20, 0));
+  EXPECT_FLOAT_EQ(t->localEulerAngles().z, 90.0f);
+  EXPECT_EQ(t->localScale(), engine::Vector3(2, 2, 2));
+  const engine::Transform* child = t->Find("Child");
+  ASSERT_NE(child, nullptr);
+  EXPECT_FALSE(child->gameObject()->activeSelf());
+  EXPECT_EQ(child->gameObject()->tag(), "Item");
+}
+
+TEST_F(scenes, LoadDestroysOldObjectsFirstThenCreatesAndNotifies) {
+  WriteScene("A", R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "fields": {"label": "a"}}]}]})");
+  WriteScene("B", R"({"objects": [{"name": "b", "components": [{"type": "Recorder", "fields": {"label": "b"}}]}]})");
+  engine().scenes().sceneLoaded.Subscribe([](const std::string& n) { Journal().push_back("loaded " + n); });
+  engine().scenes().LoadScene("A");
+  Frame();
+  Journal().clear();
+  engine().scenes().LoadScene("B");
+  Frame(0.001f);
+  EXPECT_EQ(Journal(), (Strings{"a:disable", "a:destroy", "b:awake", "b:enable", "loaded B", "b:start",
+                                "b:update", "b:late"}));
+}
+
+TEST_F(scenes, KeptObjectsSurviveLoads) {
+  auto* kept = engine::GameObject::Create("kept");
+  kept->DontDestroyOnLoad();
+  auto* child = engine::GameObject::Create("child", kept->transform());
+  child->DontDestroyOnLoad();  // applies to the root
+  engine::GameObject::Create("gone");
+  WriteScene("A", R"({"objects": []})");
+  engine().scenes().LoadScene("A");
+  Frame();
+  EXPECT_NE(engine().world().Find("kept"), nullptr);
+  EXPECT_NE(engine().world().Find("child"), nullptr);
+  EXPECT_EQ(engine().world().Find("gone"), nullptr);
+}
+
+TEST_F(scenes, UnknownTypesFieldsAndKeysAreErrorsNamingFileAndObject) {
+  struct Case {
+    const char* json;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {R"({"objects": [{"name": "O", "components": [{"type": "Nope"}]}]})", "unknown component type 'Nope'"},
+      {R"({"objects": [{"name": "O", "components": [{"type": "Linker", "fields": {"p_Missing": 1}}]}]})",
+       "no field 'p_Missing'"},
+      {R"({"objects": [{"name": "O", "components": [{"type": "Linker", "fields": {"p_Count": "three"}}]}]})",
+       "malformed"},
+      {R"({"objects": [{"name": "O", "colour": 1}]})", "unknown or malformed key 'colour'"},
+  };
+  for (const Case& c : cases) {
+    engine::LogCapture capture;
+    WriteScene("A", c.json);
+    engine().scenes().LoadScene("A");
+    Frame();
+    EXPECT_TRUE(capture.Contains("A.json", engine::LogLevel::Error)) << c.json;
+    EXPECT_TRUE(capture.Contains("'O'", engine::LogLevel::Error)) << c.json;
+    EXPECT_TRUE(capture.Contains(c.expected, engine::LogLevel::Error)) << c.json;
+  }
+}
+
+TEST_F(scenes, CorruptSceneFileCreatesNothing) {
+  engine::LogCapture capture;
+  WriteScene("A", R"({"objects": [{"name": "half")");
+  engine().scenes().LoadScene("A");
+  Frame();
+  EXPECT_TRUE(engine().world().roots().empty());
+  EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1u);
+}
+
+TEST_F(scenes, TemplatesInstantiateWithCallbacksInsideTheCall) {
+  std::filesystem::create_directories(content() / "resources" / "UI");
+  std::ofstream(content() / "resources" / "UI" / "Thing.json")
+      << R"({"name": "Thing", "components": [{"type": "Recorder", "fields": {"label": "th"}}],
+             "children": [{"name": "Inner", "id": "in"}]})";
+  auto prefab = engine().resources().LoadPrefab("UI/Thing");
+  ASSERT_NE(prefab, nullptr);
+  engine::GameObject* a = engine::Instantiate(*prefab);
+  EXPECT_EQ(Journal(), (Strings{"th:awake", "th:enable"}));
+  engine::GameObject* b = engine::Instantiate(*prefab);
+  EXPECT_NE(a, b);
+  EXPECT_NE(b->transform()->Find("Inner"), nullptr);
+}
+
+TEST_F(scenes, CopyOfALiveObjectPointsInsideTheCopy) {
+  WriteScene("A", R"({"objects": [
+    {"name": "Pool", "id": "pool", "children": [
+      {"name": "Item", "id": "item", "components": [{"type": "Linker", "fields": {"p_Target": {"ref": "mark"}}}],
+       "children": [{"name": "Mark", "id": "mark"}]}]},
+    {"name": "Outside", "id": "out"}]})");
+  engine().scenes().LoadScene("A");
+  Frame();
+  engine::GameObject* item = engine().world().Find("Item");
+  engine::GameObject* copy = engine::Instantiate(*item, item->transform()->parent());
+  auto* linker = copy->GetComponent<Linker>();
+  ASSERT_TRUE(linker->p_Target);
+  EXPECT_TRUE(linker->p_Target->transform()->IsChildOf(copy->transform()));
+}
+
+TEST_F(scenes, MethodsByName) {
+  auto* linker = engine::GameObject::Create("l")->AddComponent<Linker>();
+  EXPECT_TRUE(engine::InvokeMethod(*linker, "Ping"));
+  EXPECT_TRUE(engine::InvokeMethod(*linker, "Add", 4));
+  EXPECT_FALSE(engine::InvokeMethod(*linker, "Missing"));
+  EXPECT_EQ(engine::SendMessage(*linker->gameObject(), "Ping"), 1);
+  EXPECT_EQ(linker->pings, 2);
+  EXPECT_EQ(linker->p_Count, 4);
+}
+
+}  // namespace
