@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/application.h"
 #include "engine/core/random.h"
 #include "engine/core/subsystem.h"
 #include "engine/core/time.h"
@@ -64,6 +65,7 @@ class Engine {
   const ProjectSettings& project() const { return *project_; }
   FrameClock& clock() { return clock_; }
   RandomSource& random() { return random_; }
+  ApplicationSettings& application() { return application_; }
 
   /// The registered subsystem of type T, or null when none is linked in.
   template <typename T>
@@ -80,6 +82,7 @@ class Engine {
   void RunFixedSteps(float dt);
 
   FrameClock clock_;
+  ApplicationSettings application_;
   RandomSource random_;
   std::unique_ptr<ProjectSettings> project_;
   std::unique_ptr<DataFolders> folders_;

@@ -23,20 +23,20 @@ void WriteProject(const std::filesystem::path& content, const std::string& proje
   std::ofstream(content / "project.json") << projectJson;
 }
 
-void EngineTest::SetUp() {
+TestEngine::TestEngine() {
   WriteProject(content(), R"({"scenes": ["A", "B"], "sortingLayers": ["Default", "UI"]})");
   std::filesystem::create_directories(content() / "scenes");
-  engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{content(), data(), 1});
+  Restart();
 }
 
-void EngineTest::TearDown() { engine_.reset(); }
+TestEngine::~TestEngine() { engine_.reset(); }
 
-void EngineTest::Restart() {
+void TestEngine::Restart() {
   engine_.reset();
   engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{content(), data(), 1});
 }
 
-void EngineTest::WriteScene(const std::string& name, const std::string& json) {
+void TestEngine::WriteScene(const std::string& name, const std::string& json) {
   std::ofstream(content() / "scenes" / (name + ".json")) << json;
 }
 
