@@ -6,7 +6,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
-#include "engine/core/scene_manager.h"
 #include "engine/core/static_state.h"
 #include "engine/reflect/enum_info.h"
 #include "engine/storage/preferences.h"
@@ -14,6 +13,7 @@
 #include "game/foundation/global_define.h"
 #include "game/foundation/scene_transition_seam.h"
 #include "game/foundation/user_cache.h"
+#include "game/foundation/utilities.h"
 
 namespace game {
 namespace {
@@ -217,7 +217,7 @@ void GameManager::LoadStoryboardCar(CAR_TYPE car) {
 }
 
 void GameManager::LoadScene(const std::string& sceneName) {
-  auto load = [sceneName] { engine::LoadScene(sceneName); };
+  auto load = [sceneName] { Utilities::LoadSceneByName(sceneName); };
   // Without an overlay the scene still has to change.
   if (!SceneTransitionSeam::Deploy(load, ENumCollection::SceneTransitionType::Fade)) load();
 }
