@@ -1,0 +1,32 @@
+#include "engine/audio/audio_system.h"
+
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
+
+namespace engine {
+namespace {
+const SubsystemRegistration<AudioSystem> kRegistration{90};
+}
+
+void AudioSystem::Track(AudioSource& source) {
+  if (source.tracked_) return;
+  source.tracked_ = true;
+  sources_.emplace_back(&source);
+}
+
+void AudioSystem::Animate(float dt) {
+  if (AudioListener::pause()) return;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < sources_.size(); ++i) {
+    AudioSource* source = sources_[i].get();
+    if (source == nullptr) continue;
+    if (source->Advance(dt)) {
+      sources_[kept++] = sources_[i];
+    } else {
+      source->tracked_ = false;
+    }
+  }
+  sources_.resize(kept);
+}
+
+}  // namespace engine
