@@ -1,5 +1,6 @@
 #include "game/foundation/game_settings.h"
 
+#include "engine/audio/audio_listener.h"
 #include "engine/core/engine.h"
 #include "game/foundation/global_define.h"
 
@@ -24,6 +25,6 @@ void GameSettings::SetSleepingMode() {
   engine::Engine::current().application().sleepTimeout = engine::ApplicationSettings::kNeverSleep;
 }
 
-void GameSettings::SetSoundMode(bool /*enable*/) {}
+void GameSettings::SetSoundMode(bool enable) { engine::AudioListener::set_pause(!enable); }
 
 }  // namespace game

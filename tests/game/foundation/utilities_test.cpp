@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "engine/audio/audio_listener.h"
 #include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "engine/core/game_object.h"
 #include "engine/routines/scheduler.h"
 #include "game/foundation/game_settings.h"
@@ -187,6 +189,11 @@ TEST(foundation, GameSettingsAtCreation) {
   EXPECT_EQ(t.engine().application().vSyncCount, 0);
   EXPECT_EQ(t.engine().application().targetFrameRate, 60);
   EXPECT_EQ(t.engine().application().sleepTimeout, engine::ApplicationSettings::kNeverSleep);
+  auto* settings = t.engine().world().Find("settings")->GetComponent<game::GameSettings>();
+  settings->SetSoundMode(false);
+  EXPECT_TRUE(engine::AudioListener::pause());
+  settings->SetSoundMode(true);
+  EXPECT_FALSE(engine::AudioListener::pause());
 }
 
 }  // namespace
