@@ -1,5 +1,7 @@
 #include "engine/input/event_trigger.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/reflect/type_registry.h"
 
 namespace engine {
@@ -14,6 +16,12 @@ void EventTrigger::AddListener(EventTriggerType type, const Object* owner, Callb
 }
 
 void EventTrigger::Run(EventTriggerType type, PointerEventData& e) {
+  for (const EventTriggerBinding& b : bindings_) {
+    if (b.eventID != type || !b.target) continue;
+    if (!InvokeMethod(*b.target, b.method)) {
+      LogWarning("EventTrigger on '{}': no method '{}' on its target", gameObject()->name(), b.method);
+    }
+  }
   // Entries added by a callback first run at the next event.
   const std::size_t count = triggers.size();
   for (std::size_t i = 0; i < count && i < triggers.size(); ++i) {

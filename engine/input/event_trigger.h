@@ -7,6 +7,13 @@
 //   trigger->AddListener(engine::EventTriggerType::Drag, this,
 //                        [this](engine::PointerEventData& e) { OnDrag(e); });
 //
+// Scene data binds entries to parameterless methods by name:
+//
+//   {"type": "EventTrigger", "fields": {"triggers": [{"eventID": "PointerClick",
+//     "target": {"ref": "wheel", "component": "CircleMenu"}, "method": "OnClick"}]}}
+//
+// These run before the entries added in code.
+//
 // Because it handles everything, an EventTrigger is the nearest drag
 // handler of its children even without a Drag entry. Entries run in the
 // order they were added; a callback bound to an owner is skipped once that
@@ -14,12 +21,15 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "engine/input/pointer_events.h"
 #include "engine/reflect/enum_info.h"
+#include "engine/reflect/type_registry.h"
 
 namespace engine {
 
@@ -32,6 +42,37 @@ enum class EventTriggerType {
   BeginDrag,
   Drag,
   EndDrag,
+};
+
+}  // namespace engine
+
+template <>
+struct engine::EnumInfo<engine::EventTriggerType> {
+  static constexpr std::array<engine::EnumMember<engine::EventTriggerType>, 8> members{{
+      {engine::EventTriggerType::PointerEnter, "PointerEnter"},
+      {engine::EventTriggerType::PointerExit, "PointerExit"},
+      {engine::EventTriggerType::PointerDown, "PointerDown"},
+      {engine::EventTriggerType::PointerUp, "PointerUp"},
+      {engine::EventTriggerType::PointerClick, "PointerClick"},
+      {engine::EventTriggerType::BeginDrag, "BeginDrag"},
+      {engine::EventTriggerType::Drag, "Drag"},
+      {engine::EventTriggerType::EndDrag, "EndDrag"},
+  }};
+};
+
+namespace engine {
+
+/// An entry bound in scene data.
+struct EventTriggerBinding {
+  EventTriggerType eventID = EventTriggerType::PointerClick;  ///< the event it answers
+  Ref<Component> target;                                      ///< whose method runs; skipped once destroyed
+  std::string method;                                         ///< a parameterless method of `target`, by name
+
+  static void Reflect(StructBuilder<EventTriggerBinding>& s) {
+    s.Field("eventID", &EventTriggerBinding::eventID)
+        .Field("target", &EventTriggerBinding::target)
+        .Field("method", &EventTriggerBinding::method);
+  }
 };
 
 class EventTrigger : public Component,
@@ -61,6 +102,10 @@ class EventTrigger : public Component,
     AddListener(type, nullptr, std::move(callback));
   }
 
+  static void Reflect(TypeBuilder<EventTrigger>& t) {
+    t.Field("triggers", &EventTrigger::bindings_, "entries calling a method by name, run first");
+  }
+
   void OnPointerEnter(PointerEventData& e) override { Run(EventTriggerType::PointerEnter, e); }
   void OnPointerExit(PointerEventData& e) override { Run(EventTriggerType::PointerExit, e); }
   void OnPointerDown(PointerEventData& e) override { Run(EventTriggerType::PointerDown, e); }
@@ -72,20 +117,8 @@ class EventTrigger : public Component,
 
  private:
   void Run(EventTriggerType type, PointerEventData& e);
+
+  std::vector<EventTriggerBinding> bindings_;
 };
 
 }  // namespace engine
-
-template <>
-struct engine::EnumInfo<engine::EventTriggerType> {
-  static constexpr std::array<engine::EnumMember<engine::EventTriggerType>, 8> members{{
-      {engine::EventTriggerType::PointerEnter, "PointerEnter"},
-      {engine::EventTriggerType::PointerExit, "PointerExit"},
-      {engine::EventTriggerType::PointerDown, "PointerDown"},
-      {engine::EventTriggerType::PointerUp, "PointerUp"},
-      {engine::EventTriggerType::PointerClick, "PointerClick"},
-      {engine::EventTriggerType::BeginDrag, "BeginDrag"},
-      {engine::EventTriggerType::Drag, "Drag"},
-      {engine::EventTriggerType::EndDrag, "EndDrag"},
-  }};
-};
