@@ -1,0 +1,7 @@
+#include "engine/skeleton/skeleton_animation.h"
+
+namespace engine {
+
+PIMBLE_REGISTER_COMPONENT(SkeletonAnimation);
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include "engine/skeleton/skeleton_component.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_data_asset.h"
+#include "engine/skeleton/skeleton_draw_item.h"
+#include "engine/skeleton/skeleton_system.h"
+#include "engine/skeleton/skeleton_utility.h"
+
+namespace engine {
+
+SkeletonComponent::SkeletonComponent() = default;
+SkeletonComponent::~SkeletonComponent() = default;
+
+void SkeletonComponent::Reflect(TypeBuilder<SkeletonComponent>& t) {
+  t.Field("skeletonDataAsset", &SkeletonComponent::skeletonDataAsset, "skeleton file to build from")
+      .Field("initialSkinName", &SkeletonComponent::initialSkinName, "skin applied when built")
+      .Field("animationName", &SkeletonComponent::animationName_, "animation played on track 0 when built")
+      .Field("loop", &SkeletonComponent::loop, "loop the animation")
+      .Field("timeScale", &SkeletonComponent::timeScale, "speed factor, 0 freezes")
+      .Field("tintBlack", &SkeletonComponent::tintBlack, "two-colour tinting")
+      .Field("initialFlipX", &SkeletonComponent::initialFlipX, "build mirrored horizontally")
+      .Field("initialFlipY", &SkeletonComponent::initialFlipY, "build mirrored vertically")
+      .Field("renderer", &SkeletonComponent::renderer_, "sorting layer, order and switch of the drawing")
+      .Method("Initialize", &SkeletonComponent::Initialize);
+}
+
+void SkeletonComponent::Awake() {
+  if (auto* system = Engine::current().Get<SkeletonSystem>()) system->Add(*this);
+}
+
+void SkeletonComponent::OnDestroy() {
+  if (auto* system = Engine::current().Get<SkeletonSystem>()) system->Remove(*this);
+}
+
+void SkeletonComponent::OnEnable() {
+  if (state_) state_->set_held(false);
+}
+
+void SkeletonComponent::OnDisable() {
+  if (state_) state_->set_held(true);
+}
+
+void SkeletonComponent::Initialize(bool overwrite) {
+  if (valid() && !overwrite) return;
+  const Color color = skeletonColor();
+  // Swapped out before the old state goes: a handler of that state may be
+  // the caller, and the state notices its own end.
+  std::unique_ptr<AnimationState> oldState = std::move(state_);
+  skeleton_.reset();
+  oldState.reset();
+  if (!skeletonDataAsset) return;
+  auto data = skeletonDataAsset->GetSkeletonData();
+  auto stateData = skeletonDataAsset->GetAnimationStateData();
+  if (!data || !stateData) return;
+  skeleton_ = std::make_unique<Skeleton>(data);
+  ++buildCount_;
+  if (!initialSkinName.empty()) skeleton_->SetSkin(initialSkinName);
+  skeleton_->SetSlotsToSetupPose();
+  skeleton_->scaleX = initialFlipX ? -1.0f : 1.0f;
+  skeleton_->scaleY = initialFlipY ? -1.0f : 1.0f;
+  skeleton_->color = color;
+  state_ = std::make_unique<AnimationState>(stateData);
+  state_->set_held(!isActiveAndEnabled());
+  if (!animationName_.empty()) state_->SetAnimation(0, animationName_, loop);
+  if (valid()) Pose();
+}
+
+Skeleton* SkeletonComponent::skeleton() {
+  if (!valid()) Initialize(false);
+  return skeleton_.get();
+}
+
+AnimationState* SkeletonComponent::state() {
+  if (!valid()) Initialize(false);
+  return state_.get();
+}
+
+std::string SkeletonComponent::AnimationName() const {
+  if (!state_) return animationName_;
+  auto current = state_->GetCurrent(0);
+  return current ? current->animationName() : std::string();
+}
+
+void SkeletonComponent::SetAnimationName(const std::string& name) {
+  if (!state_) {
+    animationName_ = name;
+    return;
+  }
+  auto current = state_->GetCurrent(0);
+  if (current ? current->animationName() == name : name.empty()) return;
+  if (name.empty()) {
+    animationName_.clear();
+    state_->ClearTrack(0);
+    return;
+  }
+  if (state_->SetAnimation(0, name, loop)) animationName_ = name;
+}
+
+Color SkeletonComponent::skeletonColor() const { return skeleton_ ? skeleton_->color : pendingColor_; }
+
+void SkeletonComponent::set_skeletonColor(Color c) {
+  pendingColor_ = c;
+  if (skeleton_) skeleton_->color = c;
+}
+
+void SkeletonComponent::Advance(float dt) {
+  if (!isActiveAndEnabled()) return;
+  if (!valid()) Initialize(false);
+  if (!valid()) return;
+  if (timeScale != 0.0f) state_->Update(dt * timeScale);
+  // A handler may have rebuilt or cleared the skeleton.
+  if (valid()) Pose();
+}
+
+void SkeletonComponent::Pose() {
+  state_->Apply(*skeleton_);
+  skeleton_->UpdateWorldTransform();
+  if (SkeletonUtility* utility = utility_.get()) {
+    utility->ApplyOverrides(*skeleton_);
+    utility->ApplyFollows(*skeleton_);
+  }
+}
+
+void SkeletonComponent::CollectDrawItems(std::vector<SkeletonDrawItem>& out) const {
+  if (!skeleton_ || !renderer_.enabled) return;
+  const float u = unitsToTransform();
+  const Color tint = drawTint();
+  for (const Slot& slot : skeleton_->slots()) {
+    const RegionAttachment* a = slot.attachment();
+    if (a == nullptr) continue;
+    const Color& sk = skeleton_->color;
+    const Color c{sk.r * slot.color.r * a->color.r * tint.r, sk.g * slot.color.g * a->color.g * tint.g,
+                  sk.b * slot.color.b * a->color.b * tint.b, sk.a * slot.color.a * a->color.a * tint.a};
+    if (c.a <= 0.0f) continue;
+    SkeletonDrawItem item;
+    item.texturePath = a->texturePath;
+    item.atlas = a->atlas;
+    item.region = a->region;
+    item.color = c;
+    item.sortingLayerName = renderer_.sortingLayerName;
+    item.sortingOrder = renderer_.sortingOrder;
+    item.tintBlack = tintBlack;
+    const auto corners = Skeleton::RegionCorners(slot);
+    for (std::size_t i = 0; i < 4; ++i) {
+      item.corners[i] = transform()->TransformPoint({corners[i * 2] * u, corners[i * 2 + 1] * u, 0}).xy();
+    }
+    out.push_back(std::move(item));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#pragma once
+
+// SkeletonComponent: what the world skeleton (SkeletonAnimation) and the UI
+// skeleton (SkeletonGraphic) share: a data asset, the skeleton and the
+// animation state built from it, and the per-frame advance in the frame's
+// animation step (the skeleton subsystem, order 82).
+//
+// The component builds only on an explicit Initialize or lazily (at its
+// first animation step or first use of skeleton()/state()), so a builder on
+// the same object can clear the data asset at creation and set it later.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/skeleton/skeleton_renderer_settings.h"
+
+namespace engine {
+
+class AnimationState;
+class Skeleton;
+class SkeletonDataAsset;
+class SkeletonUtility;
+struct SkeletonDrawItem;
+
+class SkeletonComponent : public Component {
+ public:
+  SkeletonComponent();
+  ~SkeletonComponent() override;
+
+  // Scene-data fields (read before the skeleton is built).
+  std::shared_ptr<SkeletonDataAsset> skeletonDataAsset;  ///< the data to build from; null: nothing
+  std::string initialSkinName;  ///< skin applied when built; empty: the default skin only
+  bool initialFlipX = false;    ///< build mirrored horizontally
+  bool initialFlipY = false;    ///< build mirrored vertically
+  bool loop = false;            ///< loop flag used when the animation name is set
+  float timeScale = 1.0f;       ///< speed factor; 0 freezes the skeleton
+  bool tintBlack = false;       ///< the renderer's tint-black option (two-colour tinting)
+
+  /// The data asset (get/set; setting does not rebuild: call Initialize(true)).
+  const std::shared_ptr<SkeletonDataAsset>& SkeletonDataAssetRef() const { return skeletonDataAsset; }
+  void SetSkeletonDataAsset(std::shared_ptr<SkeletonDataAsset> asset) {
+    skeletonDataAsset = std::move(asset);
+  }
+  void ClearSkeletonDataAsset() { skeletonDataAsset.reset(); }
+
+  /// Builds skeleton and state from the data asset; a no-op when already
+  /// built unless `overwrite`. Without a (valid) asset it leaves nothing
+  /// built.
+  void Initialize(bool overwrite = false);
+  /// Whether a skeleton has been built.
+  bool valid() const { return skeleton_ != nullptr; }
+  /// Counts builds, so holders of bones notice a rebuilt skeleton.
+  std::uint64_t buildCount() const { return buildCount_; }
+
+  /// The skeleton and state (built lazily); null without valid data.
+  Skeleton* skeleton();
+  AnimationState* state();
+
+  /// The animation on track 0 (before building: the initial animation).
+  std::string AnimationName() const;
+  /// Before building: the initial animation. After: the same name again
+  /// does nothing, "" clears track 0, another name plays with `loop`.
+  void SetAnimationName(const std::string& name);
+
+  /// The skeleton's tint (white before building).
+  Color skeletonColor() const;
+  void set_skeletonColor(Color c);
+
+  SkeletonRendererSettings& renderer() { return renderer_; }
+  const SkeletonRendererSettings& renderer() const { return renderer_; }
+
+  /// Skeleton units to the component's transform units (1 in the world;
+  /// the canvas's reference pixels per unit for a UI skeleton).
+  virtual float unitsToTransform() const { return 1.0f; }
+  /// A tint of the component's own, over the skeleton colour (white).
+  virtual Color drawTint() const { return Color::White(); }
+
+  /// One frame of the animation step: advance, pose, followers.
+  void Advance(float dt);
+  /// Appends the quads this skeleton shows, back to front.
+  void CollectDrawItems(std::vector<SkeletonDrawItem>& out) const;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  static void Reflect(TypeBuilder<SkeletonComponent>& t);
+
+ private:
+  friend class SkeletonUtility;
+  void Pose();
+
+  std::unique_ptr<Skeleton> skeleton_;
+  std::unique_ptr<AnimationState> state_;
+  std::string animationName_;
+  Color pendingColor_;
+  std::uint64_t buildCount_ = 0;
+  SkeletonRendererSettings renderer_;
+  Ref<SkeletonUtility> utility_;
+};
+
+}  // namespace engine
