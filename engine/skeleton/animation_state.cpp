@@ -204,6 +204,8 @@ void AnimationState::FinishMixes(TrackEntry& entry, float delta) {
   if (from->mixingFrom_) FinishMixes(*from, delta);
   const bool done = entry.mixTime_ >= entry.mixDuration || (entry.mixTime_ += delta) >= entry.mixDuration;
   if (done) {
+    for (TrackEntry* e = from; e != nullptr; e = e->mixingFrom_.get())
+      entry.leftBehind_.push_back(&e->animation());
     EndMixingChain(entry.mixingFrom_);
     entry.mixingFrom_.reset();
   }
@@ -283,6 +285,9 @@ void AnimationState::ApplyEntry(TrackEntry& entry, Skeleton& skeleton) {
     // What only the old animation moved goes back to the setup pose.
     from->animation().ResetUnsharedToSetup(skeleton, entry.animation(), alpha);
   }
+  for (const Animation* gone : entry.leftBehind_)
+    gone->ResetUnsharedToSetup(skeleton, entry.animation(), 1.0f);
+  entry.leftBehind_.clear();
   entry.animation().Apply(skeleton, entry.AnimationTime(), alpha);
   entry.applied_ = true;
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/skeleton/animation.h"
@@ -64,6 +65,9 @@ class TrackEntry {
   bool applied_ = false;  // posed at least once
   std::shared_ptr<TrackEntry> mixingFrom_;
   std::shared_ptr<TrackEntry> next_;
+  // Animations that finished fading out before this entry was next posed:
+  // what only they moved goes back to the setup pose then.
+  std::vector<const Animation*> leftBehind_;
 };
 
 }  // namespace engine
