@@ -8,6 +8,7 @@
 #include "engine/skeleton/atlas.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/skeleton/skeleton_json.h"
+#include "engine/storage/file_io.h"
 #include "engine/storage/resources.h"
 #include "tests/engine/skeleton/skeleton_fixture.h"
 
@@ -126,4 +127,24 @@ TEST_F(skeleton, SceneDataNamesSkeletonFilesAndTheStartingAnimation) {
   EXPECT_EQ(sa->AnimationName(), "Run");
   EXPECT_TRUE(sa->state()->GetCurrent(0)->loop);
   EXPECT_EQ(sa->renderer().sortingOrder, 2);
+}
+
+TEST_F(skeleton, TheFormatDocumentsExampleLoadsAndPlays) {
+  auto doc =
+      engine::ReadWholeFile(std::filesystem::path(PIMBLE_CONTENT_DIR) / ".." / "docs" / "skeleton-format.md");
+  ASSERT_TRUE(doc);
+  const std::size_t section = doc->find("## A complete example");
+  const std::size_t begin = doc->find("```json\n", section);
+  const std::size_t end = doc->find("```", begin + 8);
+  ASSERT_NE(end, std::string::npos);
+  auto asset = engine::SkeletonDataAsset::FromText(doc->substr(begin + 8, end - begin - 8), "example.json");
+  auto* sa = skeleton_test::MakeSkeleton("car", asset);
+  ASSERT_TRUE(sa->valid());
+  int horns = 0;
+  sa->state()->UserEvent.Subscribe(
+      [&](engine::TrackEntry&, const engine::SkeletonEvent& e) { horns += e.data->name == "Horn" ? 1 : 0; });
+  sa->state()->SetAnimation(0, "Run", true);
+  Frames(4, skeleton_test::kStep);
+  EXPECT_EQ(horns, 1);
+  EXPECT_NEAR(sa->skeleton()->FindBone("wheel")->rotation, -180.0f, 1e-3f);
 }
