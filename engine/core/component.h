@@ -64,6 +64,7 @@ class Component : public Object {
   bool enableNotified_ = false;
   bool started_ = false;
   bool pendingDestroy_ = false;
+  bool gone_ = false;  // destroyed; dropped from the world's lists at the next compaction
   std::uint64_t sequence_ = 0;  // creation order: the scene order of the frame
   std::vector<std::uint64_t> routines_;
 };

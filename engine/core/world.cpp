@@ -204,13 +204,15 @@ void World::DestroyObjectNow(GameObject& object) {
   } else {
     std::erase(roots_, &object);
   }
-  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-    GameObject* go = *it;
-    for (auto& c : go->components_) Forget(*c);
+  for (GameObject* go : subtree) {
+    for (auto& c : go->components_) {
+      Forget(*c);
+      c->MarkDead();
+    }
     go->MarkDead();
-    for (auto& c : go->components_) c->MarkDead();
   }
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->life()->object == nullptr; });
+  // The memory goes once the frame's lists no longer point at it.
+  objectsDirty_ = true;
 }
 
 void World::DestroyComponentNow(Component& component) {
@@ -223,25 +225,34 @@ void World::DestroyComponentNow(Component& component) {
   }
   if (component.awoken_) component.OnDestroy();
   Forget(component);
-  std::erase_if(go->components_, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+  component.MarkDead();
+  auto it = std::find_if(go->components_.begin(), go->components_.end(),
+                         [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+  if (it != go->components_.end()) {
+    componentGraveyard_.push_back(std::move(*it));
+    go->components_.erase(it);
+  }
 }
 
 void World::Forget(Component& c) {
+  c.gone_ = true;
   listsDirty_ = true;
-  std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
-  for (auto& e : updates_) if (e.component == &c) e.component = nullptr;
-  for (auto& e : fixedUpdates_) if (e.component == &c) e.component = nullptr;
-  for (auto& e : lateUpdates_) if (e.component == &c) e.component = nullptr;
 }
 
 void World::CompactLists() {
-  if (!listsDirty_) return;
-  listsDirty_ = false;
-  std::erase(components_, nullptr);
-  auto dead = [](const auto& e) { return e.component == nullptr; };
-  std::erase_if(updates_, dead);
-  std::erase_if(fixedUpdates_, dead);
-  std::erase_if(lateUpdates_, dead);
+  if (listsDirty_) {
+    listsDirty_ = false;
+    std::erase_if(components_, [](const Component* c) { return c->gone_; });
+    auto dead = [](const auto& e) { return e.component->gone_; };
+    std::erase_if(updates_, dead);
+    std::erase_if(fixedUpdates_, dead);
+    std::erase_if(lateUpdates_, dead);
+  }
+  componentGraveyard_.clear();
+  if (objectsDirty_) {
+    objectsDirty_ = false;
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->life()->object == nullptr; });
+  }
 }
 
 void World::DestroySceneObjects() {
@@ -261,7 +272,7 @@ void World::DestroyAll() {
 void World::RunStarts() {
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c == nullptr || c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
+    if (c->gone_ || c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
     if (c->gameObject_->silenced_) continue;
     c->started_ = true;
     c->Start();
@@ -274,7 +285,7 @@ void RunHook(Entries& entries, Call call) {
   // Entries appended during the pass are not started yet and are skipped.
   for (std::size_t i = 0; i < entries.size(); ++i) {
     auto e = entries[i];
-    if (e.component == nullptr || !e.component->isActiveAndEnabled()) continue;
+    if (!e.component->isActiveAndEnabled()) continue;  // also false once destroyed
     call(e);
   }
 }

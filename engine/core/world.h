@@ -73,14 +73,16 @@ class World {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
-  std::vector<Component*> components_;  // creation order; null once gone
+  std::vector<Component*> components_;  // creation order
   std::vector<HookEntry<IUpdate>> updates_;
   std::vector<HookEntry<IFixedUpdate>> fixedUpdates_;
   std::vector<HookEntry<ILateUpdate>> lateUpdates_;
   std::vector<Object*> destroyQueue_;
   std::uint64_t sequence_ = 0;
   int batchDepth_ = 0;
+  std::vector<std::unique_ptr<Component>> componentGraveyard_;  // freed after the lists let go
   bool listsDirty_ = false;
+  bool objectsDirty_ = false;
 };
 
 }  // namespace engine
