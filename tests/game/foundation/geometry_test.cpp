@@ -1,21 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
-#include <string_view>
+#include <memory>
 
 #include "engine/core/math.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "game/foundation/custom_vector.h"
 #include "game/foundation/struct_tree.h"
 
 namespace {
 
 using engine::Vector2;
-
-struct FakeBone {
-  std::string name;
-};
-std::string_view BoneDataName(const FakeBone& bone) { return bone.name; }
 
 }  // namespace
 
@@ -49,13 +45,23 @@ TEST(foundation, AngleOfOppositeAndNearlyParallelVectorsIsANumber) {
 }
 
 TEST(foundation, StructTreeFindsTheFirstDirectChildByBoneName) {
-  FakeBone wheel{"wheel"}, again{"wheel"}, body{"body"}, deep{"deep"};
-  game::StructTree<FakeBone> root;
+  auto data = std::make_shared<engine::SkeletonData>();
+  for (const char* name : {"root", "wheel", "body", "deep"}) {
+    engine::BoneData bone;
+    bone.name = name;
+    data->bones.push_back(bone);
+  }
+  engine::Skeleton skeleton(data);
+  // Two bones of one data share its name.
+  engine::Bone wheel(data->bones[1], skeleton), again(data->bones[1], skeleton);
+  engine::Bone body(data->bones[2], skeleton), deep(data->bones[3], skeleton);
+
+  game::StructTree root;
   EXPECT_EQ(root.Parent, nullptr);
   EXPECT_EQ(root.Trans, nullptr);
-  auto* first = root.AddChildren(&wheel, nullptr);
+  game::StructTree* first = root.AddChildren(&wheel, nullptr);
   root.AddChildren(&again, nullptr);
-  auto* bodyNode = root.AddChildren(&body, nullptr);
+  game::StructTree* bodyNode = root.AddChildren(&body, nullptr);
   bodyNode->AddChildren(&deep, nullptr);
   EXPECT_EQ(root.childrens.size(), 3u);
   EXPECT_EQ(root.FindChild("wheel"), first);
