@@ -61,6 +61,11 @@ void Preferences::DeleteKey(std::string_view key) {
   Save();
 }
 
+void Preferences::DeleteAll() {
+  values_.clear();
+  Save();
+}
+
 void Preferences::Save() const {
   nlohmann::json doc = nlohmann::json::object();
   for (const auto& entry : values_) {

@@ -24,6 +24,8 @@ class Preferences {
   void SetString(std::string_view key, std::string_view value);
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
+  /// Removes every key (and writes the empty file through).
+  void DeleteAll();
 
   const std::filesystem::path& file() const { return file_; }
 

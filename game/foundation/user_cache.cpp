@@ -33,4 +33,6 @@ void UserCache::SetInternetConnectionStatus(bool value) { SetBool(INTERNET_CONNE
 
 void UserCache::ClearSpecificSave(std::string_view key) { Store().DeleteKey(key); }
 
+void UserCache::ClearSaves() { Store().DeleteAll(); }
+
 }  // namespace game

@@ -40,6 +40,8 @@ class UserCache {
   static void SetInternetConnectionStatus(bool value);
 
   static void ClearSpecificSave(std::string_view key);
+  /// Deletes every stored preference.
+  static void ClearSaves();
 
  private:
   /// Whether the stored integer (or `fallback` when absent) is 1.

@@ -21,6 +21,9 @@ TEST_F(preferences, PreferencesSurviveARestart) {
   EXPECT_EQ(engine().preferences().GetString("JEEPAlbum", ""), "MIREL");
   EXPECT_EQ(engine().preferences().GetInt("absent", 7), 7);
   EXPECT_EQ(engine().preferences().GetInt("JEEPAlbum", 5), 5);  // wrong kind reads as absent
+  engine().preferences().DeleteAll();
+  Restart();
+  EXPECT_FALSE(engine().preferences().HasKey("STB_Police_Olka"));
 }
 
 TEST_F(preferences, KilledWriteLeavesThePreviousFileWhole) {
