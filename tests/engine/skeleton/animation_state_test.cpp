@@ -259,3 +259,21 @@ TEST_F(skeleton, PairMixDelaysTheEndUntilTheOldAnimationHasFadedOut) {
   EXPECT_EQ(log.lines, (Lines{"end Run @Idle"}));
   EXPECT_EQ(idle->mixingFrom(), nullptr);
 }
+
+TEST_F(skeleton, EventsRaisedInsideAHandlerWaitUntilItReturns) {
+  auto* sa = MakeSkeleton();
+  engine::AnimationState& state = *sa->state();
+  Lines log;
+  state.Start.Subscribe([&](engine::TrackEntry& e) {
+    log.push_back("start " + e.animationName() + " begins");
+    if (e.animationName() == "Run") state.SetAnimation(0, "Wrong", true);
+    log.push_back("start " + e.animationName() + " returns");
+  });
+  state.Interrupt.Subscribe([&](engine::TrackEntry& e) { log.push_back("interrupt " + e.animationName()); });
+  state.End.Subscribe([&](engine::TrackEntry& e) { log.push_back("end " + e.animationName()); });
+  state.SetAnimation(0, "Run", true);
+  // All of it inside the outer call: Run was never applied, so it ends at once.
+  EXPECT_EQ(log, (Lines{"start Run begins", "start Run returns", "interrupt Run", "end Run",
+                        "start Wrong begins", "start Wrong returns"}));
+  EXPECT_EQ(sa->AnimationName(), "Wrong");
+}
