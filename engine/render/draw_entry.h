@@ -1,0 +1,42 @@
+#pragma once
+
+// DrawEntry: one item of the frame's ordered draw list, and IDrawable, the
+// interface through which renderers and UI graphics enter it.
+
+#include <cstddef>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/render/shader.h"
+
+namespace engine {
+
+class GameObject;
+class Texture2D;
+
+struct DrawEntry {
+  Ref<Component> renderer;                    ///< the renderer or UI graphic drawing
+  Ref<GameObject> object;                     ///< its object
+  std::string sortingLayerName;               ///< layer as named by the renderer or canvas
+  int sortingLayerIndex = 0;                  ///< position of that layer in draw order
+  int sortingOrder = 0;                       ///< order within the layer
+  int renderQueue = kRenderQueueTransparent;  ///< material queue
+  bool overlay = false;                       ///< screen-space UI, drawn over the world
+  Ref<Texture2D> texture;                     ///< what is drawn; null for untextured items
+  Color color;                                ///< tint, alpha including canvas groups
+  std::size_t sceneIndex = 0;                 ///< position in the scene walk
+};
+
+/// A component that draws. The render step asks every active and enabled
+/// one, in scene order.
+class IDrawable {
+ public:
+  virtual ~IDrawable() = default;
+  /// Fills sort keys, texture and colour; false when it draws nothing this
+  /// frame (no sprite, a destroyed texture, too few points).
+  virtual bool Describe(DrawEntry& entry) const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/render/image_decoder.h"
+
+#include <stb_image.h>
+#include <turbojpeg.h>
+
+#include <climits>
+#include <memory>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+bool StartsWith(std::span<const std::uint8_t> bytes, std::initializer_list<std::uint8_t> magic) {
+  if (bytes.size() < magic.size()) return false;
+  std::size_t i = 0;
+  for (std::uint8_t m : magic) {
+    if (bytes[i++] != m) return false;
+  }
+  return true;
+}
+
+bool WithinCap(int width, int height) {
+  if (width > 0 && height > 0 && width <= kMaxImageDimension && height <= kMaxImageDimension) return true;
+  LogWarning("Image of {} x {} refused (limit {} x {})", width, height, kMaxImageDimension,
+             kMaxImageDimension);
+  return false;
+}
+
+std::optional<DecodedImage> DecodePng(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
+  const int size = static_cast<int>(bytes.size());
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  if (stbi_info_from_memory(bytes.data(), size, &width, &height, &channels) == 0) return std::nullopt;
+  if (!WithinCap(width, height)) return std::nullopt;
+  std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data(
+      stbi_load_from_memory(bytes.data(), size, &width, &height, &channels, 4), &stbi_image_free);
+  if (!data) return std::nullopt;
+  const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
+  return DecodedImage{width, height, 4, std::vector<std::uint8_t>(data.get(), data.get() + count)};
+}
+
+std::optional<DecodedImage> DecodeJpeg(std::span<const std::uint8_t> bytes) {
+  std::unique_ptr<void, decltype(&tjDestroy)> handle(tjInitDecompress(), &tjDestroy);
+  if (!handle) return std::nullopt;
+  int width = 0;
+  int height = 0;
+  int subsampling = 0;
+  int colourspace = 0;
+  const auto size = static_cast<unsigned long>(bytes.size());
+  if (tjDecompressHeader3(handle.get(), bytes.data(), size, &width, &height, &subsampling, &colourspace) !=
+      0) {
+    return std::nullopt;
+  }
+  if (!WithinCap(width, height)) return std::nullopt;
+  DecodedImage image{width, height, 3, {}};
+  image.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3u);
+  if (tjDecompress2(handle.get(), bytes.data(), size, image.pixels.data(), width, 0, height, TJPF_RGB,
+                    TJFLAG_ACCURATEDCT) != 0) {
+    return std::nullopt;
+  }
+  return image;
+}
+
+}  // namespace
+
+std::optional<DecodedImage> DecodeImage(std::span<const std::uint8_t> bytes) {
+  if (StartsWith(bytes, {0x89, 'P', 'N', 'G'})) return DecodePng(bytes);
+  if (StartsWith(bytes, {0xFF, 0xD8, 0xFF})) return DecodeJpeg(bytes);
+  return std::nullopt;
+}
+
+}  // namespace engine

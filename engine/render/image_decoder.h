@@ -1,0 +1,28 @@
+#pragma once
+
+// DecodeImage: PNG (stb_image) or JPEG (libjpeg-turbo) bytes to pixels.
+// The header is read first and images larger than kMaxImageDimension on
+// either side are refused before any pixel memory is allocated.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+/// Largest accepted width or height, pixels.
+inline constexpr int kMaxImageDimension = 8192;
+
+struct DecodedImage {
+  int width = 0;                     ///< pixels
+  int height = 0;                    ///< pixels
+  int channels = 0;                  ///< 4 for PNG (RGBA), 3 for JPEG (RGB)
+  std::vector<std::uint8_t> pixels;  ///< rows top to bottom, tightly packed
+};
+
+/// The decoded image, or none for bytes that are neither a readable PNG
+/// nor a readable JPEG, or whose size is over the cap (logged).
+std::optional<DecodedImage> DecodeImage(std::span<const std::uint8_t> bytes);
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/core/game_object.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/texture_2d.h"
+
+namespace engine {
+namespace {
+const Mesh* MeshOf(const GameObject* object) {
+  const auto* filter = object->GetComponent<MeshFilter>();
+  return filter != nullptr ? filter->mesh().get() : nullptr;
+}
+}  // namespace
+
+Bounds MeshRenderer::bounds() const {
+  const Mesh* mesh = MeshOf(gameObject());
+  return mesh != nullptr ? ToWorld(mesh->bounds()) : Bounds{transform()->position(), {}};
+}
+
+bool MeshRenderer::DescribeContent(DrawEntry& entry) const {
+  if (MeshOf(gameObject()) == nullptr) return false;
+  const auto& material = sharedMaterial();
+  if (material) {
+    const auto& texture = material->mainTexture();
+    if (texture && texture->destroyed()) return false;
+    entry.texture = texture.get();
+    entry.color = material->color();
+  }
+  return true;
+}
+
+PIMBLE_REGISTER_COMPONENT(MeshRenderer);
+
+}  // namespace engine

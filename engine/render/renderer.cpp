@@ -1,0 +1,74 @@
+#include "engine/render/renderer.h"
+
+#include <array>
+
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/render/material.h"
+#include "engine/render/sorting_layer.h"
+
+namespace engine {
+
+Renderer::Renderer() : sharedMaterial_(std::make_shared<Material>()) {}
+Renderer::~Renderer() = default;
+
+void Renderer::set_sortingLayerName(std::string name) {
+  if (SortingLayer::NameToID(name) < 0)
+    LogWarning("Renderer '{}': unknown sorting layer '{}'", this->name(), name);
+  sortingLayerName_ = std::move(name);
+}
+
+int Renderer::sortingLayerID() const { return SortingLayer::NameToID(sortingLayerName_); }
+
+void Renderer::set_sortingLayerID(int id) {
+  std::string name = SortingLayer::IDToName(id);
+  if (name.empty()) {
+    LogWarning("Renderer '{}': unknown sorting layer id {}", this->name(), id);
+    return;
+  }
+  sortingLayerName_ = std::move(name);
+}
+
+void Renderer::set_sharedMaterial(std::shared_ptr<Material> material) {
+  sharedMaterial_ = std::move(material);
+  instanced_ = false;
+}
+
+const std::shared_ptr<Material>& Renderer::material() {
+  if (!instanced_) {
+    sharedMaterial_ = sharedMaterial_ ? Material::CopyOf(*sharedMaterial_) : std::make_shared<Material>();
+    instanced_ = true;
+  }
+  return sharedMaterial_;
+}
+
+void Renderer::set_material(std::shared_ptr<Material> material) {
+  sharedMaterial_ = std::move(material);
+  instanced_ = true;
+}
+
+bool Renderer::Describe(DrawEntry& entry) const {
+  entry.sortingLayerName = sortingLayerName_;
+  entry.sortingLayerIndex = SortingLayer::DrawIndex(sortingLayerName_);
+  entry.sortingOrder = sortingOrder_;
+  entry.renderQueue = sharedMaterial_ ? sharedMaterial_->renderQueue() : kRenderQueueTransparent;
+  return DescribeContent(entry);
+}
+
+Bounds Renderer::ToWorld(const Bounds& local) const {
+  const Vector3 lo = local.min();
+  const Vector3 hi = local.max();
+  const std::array<Vector3, 4> corners{
+      Vector3{lo.x, lo.y, local.center.z}, Vector3{lo.x, hi.y, local.center.z},
+      Vector3{hi.x, hi.y, local.center.z}, Vector3{hi.x, lo.y, local.center.z}};
+  std::array<Vector3, 4> world{};
+  for (std::size_t i = 0; i < corners.size(); ++i) world[i] = transform()->TransformPoint(corners[i]);
+  return Bounds::Of(world);
+}
+
+void Renderer::Reflect(TypeBuilder<Renderer>& t) {
+  t.Field("sortingLayerName", &Renderer::sortingLayerName_, "sorting layer by name; default \"Default\"")
+      .Field("sortingOrder", &Renderer::sortingOrder_, "order within the layer, higher on top; default 0");
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+Canvas* Graphic::canvas() const { return Canvas::Of(*gameObject()); }
+
+RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+Color Graphic::drawnColor() const {
+  Color c = color_;
+  c.a *= CanvasGroup::AlphaAt(*gameObject());
+  return c;
+}
+
+bool Graphic::ContainsScreenPoint(Vector2 screen, Vector3* world) const {
+  const Canvas* owner = canvas();
+  const RectTransform* rect = rectTransform();
+  if (owner == nullptr || rect == nullptr) return false;
+  Vector3 point{screen, 0.0f};
+  if (!owner->isScreenSpace()) {
+    const Camera* camera = Camera::main();
+    if (camera == nullptr) return false;
+    point = camera->ScreenToWorldPoint(point);
+    point.z = rect->position().z;
+  }
+  const Vector3 local = rect->InverseTransformPoint(point);
+  if (!rect->rect().Contains(local.xy())) return false;
+  if (world != nullptr) *world = point;
+  return true;
+}
+
+bool Graphic::Describe(DrawEntry& entry) const {
+  const Canvas* owner = canvas();
+  if (owner == nullptr) return false;
+  entry.sortingLayerName = owner->sortingLayerName();
+  entry.sortingLayerIndex = owner->sortingLayerIndex();
+  entry.sortingOrder = owner->sortingOrder();
+  entry.renderQueue = kRenderQueueTransparent;
+  entry.overlay = owner->renderMode() == RenderMode::ScreenSpaceOverlay;
+  entry.color = drawnColor();
+  return DescribeContent(entry);
+}
+
+void Graphic::Reflect(TypeBuilder<Graphic>& t) {
+  t.Field("color", &Graphic::color_, "tint; default white")
+      .Field("raycastTarget", &Graphic::raycastTarget_, "the pointer can hit it; default true");
+}
+
+}  // namespace engine

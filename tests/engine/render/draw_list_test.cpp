@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "tests/engine/render/render_fixture.h"
+
+using engine::GameObject;
+
+TEST_F(render, DrawListOrdersByLayerThenOrderThenQueueThenScene) {
+  AddSprite("ui0", "UI", 0);
+  AddSprite("def5", "Default", 5);
+  AddSprite("defMinus1", "Default", -1);
+  AddSprite("def5queue2000", "Default", 5)->material()->set_renderQueue(2000);
+  AddSprite("def5later", "Default", 5);
+  AddSprite("disabled", "Default", 0)->set_enabled(false);
+  AddSprite("inactive", "Default", 0)->gameObject()->SetActive(false);
+  GameObject::Create("noSprite")->AddComponent<engine::SpriteRenderer>();
+  Frame();
+  EXPECT_EQ(DrawnNames(), "defMinus1 def5queue2000 def5 def5later ui0");
+  const auto& first = engine::RenderSystem::Current()->drawList().front();
+  EXPECT_EQ(first.sortingLayerName, "Default");
+  EXPECT_EQ(first.sortingOrder, -1);
+  EXPECT_TRUE(first.texture);
+}
+
+TEST_F(render, ChildrenDrawAfterTheirParentInSceneOrder) {
+  auto* parent = AddSprite("parent", "Default", 0);
+  AddSprite("sibling", "Default", 0);
+  AddSprite("child", "Default", 0)->transform()->SetParent(parent->transform());
+  Frame();
+  EXPECT_EQ(DrawnNames(), "parent child sibling");
+}
+
+TEST_F(render, UnknownSortingLayerDrawsInTheFirstLayer) {
+  engine::LogCapture log;
+  AddSprite("ui", "UI", -5);
+  AddSprite("lost", "NoSuchLayer", 0);
+  Frame();
+  EXPECT_TRUE(log.Contains("NoSuchLayer", engine::LogLevel::Warning));
+  EXPECT_EQ(DrawnNames(), "lost ui");
+}
+
+TEST_F(render, DestroyedTextureDrawsNothing) {
+  auto sprite = MakeSprite();
+  auto* kept = AddSprite("kept", "Default", 0);
+  auto* a = GameObject::Create("spriteUser")->AddComponent<engine::SpriteRenderer>();
+  a->set_sprite(sprite);
+  auto* mesh = GameObject::Create("meshUser");
+  mesh->AddComponent<engine::MeshFilter>()->set_mesh(std::make_shared<engine::Mesh>());
+  mesh->AddComponent<engine::MeshRenderer>()->sharedMaterial()->set_mainTexture(sprite->texture());
+  Frame();
+  EXPECT_EQ(DrawnNames(), "kept spriteUser meshUser");
+  const engine::Ref<engine::Texture2D> watcher = sprite->texture().get();
+
+  engine::Destroy(sprite->texture());
+  Frame();
+  EXPECT_EQ(DrawnNames(), "kept");
+  EXPECT_FALSE(watcher);
+  EXPECT_TRUE(sprite->texture()->pixelData().empty());
+  EXPECT_TRUE(kept->sprite()->texture()->pixelData().size() > 0);
+}
+
+TEST_F(render, InstanceMaterialLeavesTheSharedOneAlone) {
+  auto shared = std::make_shared<engine::Material>();
+  auto* a = AddSprite("a", "Default", 0);
+  auto* b = AddSprite("b", "Default", 0);
+  a->set_sharedMaterial(shared);
+  b->set_sharedMaterial(shared);
+  a->material()->set_mainTextureOffset({0.5f, 0.0f});
+  a->material()->set_mainTextureScale({2.0f, 1.0f});
+  EXPECT_NE(a->sharedMaterial(), shared);
+  EXPECT_EQ(a->material(), a->sharedMaterial());  // made once
+  EXPECT_EQ(b->sharedMaterial()->mainTextureOffset(), engine::Vector2(0.0f, 0.0f));
+  EXPECT_EQ(shared->mainTextureScale(), engine::Vector2(1.0f, 1.0f));
+  EXPECT_EQ(a->material()->mainTextureScale(), engine::Vector2(2.0f, 1.0f));
+}

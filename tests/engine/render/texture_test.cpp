@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
+
+#include <cstdint>
+#include <fstream>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/storage/resources.h"
+#include "tests/engine/render/render_fixture.h"
+
+using engine::Texture2D;
+using engine::TextureFormat;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+void Append(void* context, void* data, int size) {
+  auto* out = static_cast<Bytes*>(context);
+  const auto* bytes = static_cast<const std::uint8_t*>(data);
+  out->insert(out->end(), bytes, bytes + size);
+}
+
+Bytes Png(int w, int h, const Bytes& rgba) {
+  Bytes out;
+  stbi_write_png_to_func(Append, &out, w, h, 4, rgba.data(), w * 4);
+  return out;
+}
+
+Bytes Jpeg(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  Bytes rgb;
+  for (int i = 0; i < w * h; ++i) rgb.insert(rgb.end(), {r, g, b});
+  Bytes out;
+  stbi_write_jpg_to_func(Append, &out, w, h, 3, rgb.data(), 95);
+  return out;
+}
+
+void PutBigEndian(Bytes& bytes, std::size_t at, std::uint32_t value, int width) {
+  for (int i = 0; i < width; ++i) {
+    bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * (width - 1 - i)));
+  }
+}
+
+// A 3 x 2 image, rows top to bottom.
+const Bytes kPixels{255, 0, 0, 255, 0,   255, 0,   255, 0,  0,  255, 255,  //
+                    0,   0, 0, 0,   255, 255, 255, 128, 10, 20, 30,  40};
+
+}  // namespace
+
+TEST_F(render, LoadImageDecodesPngAndJpeg) {
+  Texture2D texture(1, 1);
+  ASSERT_TRUE(texture.LoadImage(Png(3, 2, kPixels)));
+  EXPECT_EQ(texture.width(), 3);
+  EXPECT_EQ(texture.height(), 2);
+  EXPECT_EQ(texture.format(), TextureFormat::RGBA32);
+  EXPECT_EQ(Bytes(texture.pixelData().begin(), texture.pixelData().end()), kPixels);
+
+  ASSERT_TRUE(texture.LoadImage(Jpeg(16, 8, 200, 40, 90)));
+  EXPECT_EQ(texture.width(), 16);
+  EXPECT_EQ(texture.height(), 8);
+  EXPECT_EQ(texture.format(), TextureFormat::RGB24);
+  ASSERT_EQ(texture.pixelData().size(), 16u * 8u * 3u);
+  EXPECT_NEAR(texture.pixelData()[0], 200, 4);
+  EXPECT_NEAR(texture.pixelData()[1], 40, 4);
+  EXPECT_NEAR(texture.pixelData()[2], 90, 4);
+}
+
+TEST_F(render, BadImageBytesLeaveTheTextureUnchanged) {
+  const Bytes png = Png(3, 2, kPixels);
+  const Bytes jpeg = Jpeg(16, 8, 1, 2, 3);
+  struct Case {
+    const char* what;
+    Bytes bytes;
+  };
+  const std::vector<Case> cases{
+      {"empty", {}},
+      {"not an image", Bytes(64, 0x41)},
+      {"png signature only", Bytes(png.begin(), png.begin() + 8)},
+      {"png cut short", Bytes(png.begin(), png.begin() + static_cast<long>(png.size() / 2))},
+      {"jpeg cut after its header", Bytes(jpeg.begin(), jpeg.begin() + 200)},
+  };
+  for (const Case& c : cases) {
+    Texture2D texture(5, 7, TextureFormat::Alpha8);
+    EXPECT_FALSE(texture.LoadImage(c.bytes)) << c.what;
+    EXPECT_EQ(texture.width(), 5) << c.what;
+    EXPECT_EQ(texture.height(), 7) << c.what;
+    EXPECT_EQ(texture.format(), TextureFormat::Alpha8) << c.what;
+    EXPECT_EQ(texture.pixelData().size(), 35u) << c.what;
+  }
+}
+
+TEST_F(render, ImagesOverTheSizeCapAreRefusedFromTheirHeader) {
+  Bytes png = Png(1, 1, {1, 2, 3, 4});
+  PutBigEndian(png, 16, 8193, 4);  // IHDR width
+  Bytes jpeg = Jpeg(8, 8, 1, 2, 3);
+  for (std::size_t i = 2; i + 9 < jpeg.size(); ++i) {
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {  // baseline frame header: height, width
+      PutBigEndian(jpeg, i + 5, 8, 2);
+      PutBigEndian(jpeg, i + 7, 9000, 2);
+      break;
+    }
+  }
+  for (const Bytes& bytes : {png, jpeg}) {
+    engine::LogCapture log;
+    Texture2D texture(2, 2);
+    EXPECT_FALSE(texture.LoadImage(bytes));
+    EXPECT_TRUE(log.Contains("refused", engine::LogLevel::Warning));
+    EXPECT_EQ(texture.width(), 2);
+  }
+}
+
+TEST_F(render, DestroyedTextureRefusesToLoad) {
+  auto texture = std::make_shared<Texture2D>(2, 2);
+  engine::Destroy(texture);
+  engine::Destroy(texture);  // idempotent
+  EXPECT_TRUE(texture->destroyed());
+  EXPECT_FALSE(texture->LoadImage(Png(3, 2, kPixels)));
+}
+
+TEST_F(render, TexturesAndSpritesLoadFromContentFiles) {
+  const Bytes png = Png(3, 2, kPixels);
+  std::filesystem::create_directories(content() / "images");
+  std::ofstream(content() / "images" / "dot.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  auto texture = engine().resources().Load<Texture2D>("images/dot.png");
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->name(), "dot");
+  auto sprite = engine().resources().Load<engine::Sprite>("images/dot.png");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->rect(), (engine::Rect{0, 0, 3, 2}));
+}

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/ui/ui_fixture.h"
+
+using engine::RectTransform;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+void ExpectCorners(const RectTransform& r, Vector2 lo, Vector2 hi, const std::string& what) {
+  const auto c = r.GetWorldCorners();
+  EXPECT_NEAR(c[0].x, lo.x, 1e-3f) << what;
+  EXPECT_NEAR(c[0].y, lo.y, 1e-3f) << what;
+  EXPECT_NEAR(c[2].x, hi.x, 1e-3f) << what;
+  EXPECT_NEAR(c[2].y, hi.y, 1e-3f) << what;
+}
+}  // namespace
+
+TEST_F(ui, RectCornersFollowAnchorsAndPivot) {
+  // Parent: 200 x 100 centred on the world origin.
+  RectTransform* parent = MakeRect("parent", nullptr, {200, 100});
+  struct Case {
+    const char* what;
+    Vector2 anchorMin, anchorMax, pivot, at, size;
+    Vector2 lo, hi;
+  };
+  const Case cases[] = {
+      {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {20, 10}, {-10, -5}, {10, 5}},
+      {"bottom-left corner", {0, 0}, {0, 0}, {0, 0}, {5, 5}, {20, 10}, {-95, -45}, {-75, -35}},
+      {"top-right corner, pivot top-right", {1, 1}, {1, 1}, {1, 1}, {0, 0}, {30, 30}, {70, 20}, {100, 50}},
+      {"stretched with a margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {-90, -45}, {90, 45}},
+      {"stretched across, pivot at the bottom",
+       {0, 0.5f},
+       {1, 0.5f},
+       {0.5f, 0},
+       {0, 10},
+       {0, 30},
+       {-100, 10},
+       {100, 40}},
+  };
+  for (const Case& c : cases) {
+    RectTransform* r = MakeRect(c.what, parent);
+    r->set_anchorMin(c.anchorMin);
+    r->set_anchorMax(c.anchorMax);
+    r->set_pivot(c.pivot);
+    r->set_anchoredPosition(c.at);
+    r->set_sizeDelta(c.size);
+    ExpectCorners(*r, c.lo, c.hi, c.what);
+    EXPECT_EQ(r->anchoredPosition(), c.at) << c.what;
+  }
+}
+
+TEST_F(ui, ChildrenKeepTheirAnchoringWhenTheParentChanges) {
+  RectTransform* parent = MakeRect("parent", nullptr, {200, 100});
+  RectTransform* corner = MakeRect("corner", parent, {20, 20});
+  corner->set_anchorMin({1, 1});
+  corner->set_anchorMax({1, 1});
+  corner->set_anchoredPosition({-10, -10});
+  parent->set_sizeDelta({400, 300});
+  ExpectCorners(*corner, {180, 130}, {200, 150}, "after resize");
+  parent->set_localScale({2, 2, 1});
+  parent->set_localEulerAngles({0, 0, 90});
+  const auto c = corner->GetWorldCorners();
+  EXPECT_NEAR(c[0].x, -260.0f, 1e-3f);  // (180, 130) doubled and turned a quarter
+  EXPECT_NEAR(c[0].y, 360.0f, 1e-3f);
+
+  // A local position written past the rect (a plain move) becomes its anchored position.
+  corner->set_localPosition({0, 0, 0});
+  EXPECT_EQ(corner->anchoredPosition(), Vector2(-200, -150));
+}
+
+TEST_F(ui, SceneDataPlacesRectsByTheirFields) {
+  WriteScene("A", R"({"objects": [
+    {"name": "Canvas", "transform": {"type": "RectTransform"}, "components": [{"type": "Canvas"}],
+     "children": [{"name": "Badge",
+       "transform": {"type": "RectTransform", "position": [0, 0, 3],
+                     "fields": {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
+                                "anchoredPosition": [-8, 8], "sizeDelta": [40, 20]}}}]}]})");
+  engine::LogCapture log;
+  engine().scenes().LoadScene("A");
+  Frame();
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+  auto* badge = dynamic_cast<RectTransform*>(engine().world().Find("Badge")->transform());
+  ASSERT_NE(badge, nullptr);
+  // The overlay canvas covers the 800 x 600 screen in pixels.
+  ExpectCorners(*badge, {752, 8}, {792, 28}, "badge");
+  EXPECT_EQ(badge->localPosition().z, 3.0f);
+}
+
+TEST_F(ui, OverlayCanvasScalesToItsReferenceResolution) {
+  engine::Canvas* canvas = MakeCanvas("canvas");
+  canvas->set_referenceResolution({1600, 1200});
+  RectTransform* topRight = MakeRect("topRight", canvas->transform(), {100, 50});
+  topRight->set_anchorMin({1, 1});
+  topRight->set_anchorMax({1, 1});
+  topRight->set_pivot({1, 1});
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
+  ExpectCorners(*topRight, {750, 575}, {800, 600}, "at 800 x 600");
+  engine::Screen::SetResolution(1600, 900);
+  canvas->set_matchWidthOrHeight(1.0f);  // by height: 900 / 1200
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.75f);
+  ExpectCorners(*topRight, {1525, 862.5f}, {1600, 900}, "at 1600 x 900");
+}
