@@ -1,0 +1,32 @@
+#pragma once
+
+// HttpClient: the engine service that performs HTTP GETs. Transfers run on
+// one background thread (curl's multi interface), so a frame never waits on
+// the network; the game only polls its HttpRequest objects. The thread
+// starts with the first request. Stopping the engine cancels what is still
+// running (those requests end with an error).
+
+#include <memory>
+#include <string_view>
+
+#include "engine/core/subsystem.h"
+#include "engine/net/http_request.h"
+
+namespace engine {
+
+class HttpClient : public Subsystem {
+ public:
+  HttpClient();
+  ~HttpClient() override;
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  /// Starts a GET (see HttpRequest::Get for what is refused).
+  std::shared_ptr<HttpRequest> Get(std::string_view url, HttpLimits limits = {});
+
+ private:
+  class Worker;
+  std::unique_ptr<Worker> worker_;
+};
+
+}  // namespace engine
