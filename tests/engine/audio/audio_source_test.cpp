@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_tweens.h"
+#include "engine/core/game_object.h"
 #include "tests/engine/audio/audio_fixture.h"
 
 namespace {
@@ -162,6 +164,23 @@ TEST_F(audio, ListenerPauseFreezesEverySourceUntilResumed) {
   engine::AudioListener::set_pause(true);
   Restart();
   EXPECT_FALSE(engine::AudioListener::pause());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(audio, VolumeFadeReachesItsEndAndDiesWithTheSource) {
+  auto* source = engine::GameObject::Create("fader")->AddComponent<engine::AudioSource>();
+  source->set_volume(1.0f);
+  engine::DOFade(source, 0.0f, 0.5f).SetEase(engine::tween::Ease::Linear);
+  Frames(15);
+  EXPECT_NEAR(source->volume(), 0.5f, 0.05f);
+  Frames(20);
+  EXPECT_FLOAT_EQ(source->volume(), 0.0f);
+  engine::DOFade(source, 1.0f, 1.0f);
+  engine::Destroy(source->gameObject());
+  Frames(5);  // the tween outlives its target without touching it
 }
 
 }  // namespace
