@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "app/monkey_command.h"
 #include "app/play_command.h"
 #include "engine/core/log.h"
 
@@ -19,8 +20,17 @@ int main(int argc, char** argv) {
   playCmd->add_option("--seed", play.seed, "Random seed")->capture_default_str();
   playCmd->add_option("--frames", play.frames, "Frame limit, 1/60 s each")->capture_default_str()->check(CLI::PositiveNumber);
 
+  app::MonkeyOptions monkey;
+  monkey.contentDir = PIMBLE_CONTENT_DIR;
+  auto* monkeyCmd = cli.add_subcommand("monkey", "Send a seeded stream of random taps and drags through the game");
+  monkeyCmd->add_option("--content", monkey.contentDir, "Content folder")->capture_default_str();
+  monkeyCmd->add_option("--data-dir", monkey.dataDir, "Writable data folder (default: the per-user data folder)");
+  monkeyCmd->add_option("--seed", monkey.seed, "Random seed")->capture_default_str();
+  monkeyCmd->add_option("--events", monkey.events, "Taps and drags to send")->capture_default_str()->check(CLI::PositiveNumber);
+
   CLI11_PARSE(cli, argc, argv);
   engine::SetConsoleLogLevel(engine::LogLevel::Warning);
   if (playCmd->parsed()) return app::RunPlay(play, std::cout);
+  if (monkeyCmd->parsed()) return app::RunMonkey(monkey, std::cout);
   return 0;
 }
