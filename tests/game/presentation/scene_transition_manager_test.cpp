@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/input/event_system.h"
 #include "engine/routines/scheduler.h"
 #include "engine/scene_io/scene_builder.h"
 #include "engine/skeleton/skeleton.h"
@@ -323,13 +324,22 @@ TEST(presentation, ShippedOverlayTemplateRunsACycleWithoutComplaint) {
     EXPECT_NE(skeleton->data().FindSkin(skin), nullptr) << skin;
   Seconds(t, 1.5f);
   EXPECT_EQ(StateOf(*overlay, "Windscreen"), "Close");
+  engine::EventSystem* events = engine::EventSystem::current();
+  ASSERT_NE(events, nullptr);
   for (const Type type : {Type::Fade, Type::Flash}) {
     int runs = 0;
     overlay->DeloyTransition([&] { ++runs; }, type);
     Seconds(t, 0.6f);
     EXPECT_EQ(runs, 1) << engine::EnumName(type);
+    // Covered: no touches get through, the loading scene shows.
+    EXPECT_FALSE(events->enabled()) << engine::EnumName(type);
+    EXPECT_EQ(overlay->m_SkallowinSkeGraphic->color.a, 1.0f) << engine::EnumName(type);
+    EXPECT_TRUE(overlay->m_ThreatsGO->activeSelf()) << engine::EnumName(type);
     overlay->CloseAllTransitions(0);
     Seconds(t, 0.6f);
+    EXPECT_TRUE(events->enabled()) << engine::EnumName(type);
+    EXPECT_EQ(overlay->m_SkallowinSkeGraphic->color.a, 0.0f) << engine::EnumName(type);
+    EXPECT_FALSE(overlay->m_ThreatsGO->activeSelf()) << engine::EnumName(type);
   }
   for (const auto& record : log.records()) {
     if (record.level != engine::LogLevel::Info) ADD_FAILURE() << record.message;
