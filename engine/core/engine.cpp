@@ -42,6 +42,7 @@ Engine::Engine(EngineOptions options) : random_(options.seed) {
     subsystems_.push_back(f.create());
     subsystemIndex_[f.type] = subsystems_.back().get();
   }
+  for (auto& s : subsystems_) s->Connect();
 }
 
 Engine::~Engine() {

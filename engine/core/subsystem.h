@@ -26,6 +26,9 @@ class Subsystem {
   virtual void Render() {}
   /// After a scene load, once the new scene's objects exist.
   virtual void SceneLoaded() {}
+  /// Once, when every subsystem of the engine exists: the place to reach
+  /// another subsystem (a raycaster registering with the event system).
+  virtual void Connect() {}
 };
 
 struct SubsystemFactory {

@@ -1,5 +1,7 @@
 #include "engine/input/input_system.h"
 
+#include "engine/render/camera.h"
+
 #include <algorithm>
 
 #include "engine/core/engine.h"
@@ -46,7 +48,10 @@ void InputSystem::Drag(Vector2 from, Vector2 to, int frames) {
 }
 
 Vector2 InputSystem::ToScreen(Vector3 world) const {
-  return worldToScreen_ ? worldToScreen_(world) : world.xy();
+  if (worldToScreen_) return worldToScreen_(world);
+  // By default through the main camera, as a finger would see the world.
+  if (const Camera* camera = Camera::main()) return camera->WorldToScreenPoint(world).xy();
+  return world.xy();
 }
 
 std::vector<InputSystem::Action> InputSystem::TakeDue() {

@@ -1,5 +1,8 @@
 #include "engine/physics/physics_world.h"
 
+#include "engine/input/event_system.h"
+#include "engine/render/camera.h"
+
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_wheel_joint.h>
@@ -83,7 +86,21 @@ PhysicsWorld::PhysicsWorld()
   ground_ = world_->CreateBody(&ground);
 }
 
-PhysicsWorld::~PhysicsWorld() = default;
+PhysicsWorld::~PhysicsWorld() {
+  if (pointerRaycaster_ == nullptr) return;
+  if (EventSystem* events = EventSystem::current()) events->UnregisterRaycaster(pointerRaycaster_.get());
+}
+
+void PhysicsWorld::Connect() {
+  EventSystem* events = EventSystem::current();
+  if (events == nullptr) return;
+  pointerRaycaster_ = std::make_unique<PhysicsRaycaster2D>([](Vector2 screen) -> std::optional<Vector2> {
+    const Camera* camera = Camera::main();
+    if (camera == nullptr) return std::nullopt;
+    return camera->ScreenToWorldPoint(Vector3(screen)).xy();
+  });
+  events->RegisterRaycaster(pointerRaycaster_.get());
+}
 
 PhysicsWorld* PhysicsWorld::running() {
   return Engine::running() ? Engine::current().Get<PhysicsWorld>() : nullptr;

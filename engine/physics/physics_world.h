@@ -24,6 +24,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/subsystem.h"
+#include "engine/physics/physics_raycaster_2d.h"
 
 class b2World;
 class b2Body;
@@ -56,6 +57,9 @@ class PhysicsWorld : public Subsystem {
   static PhysicsWorld* running();
 
   void FixedStep(float dt) override;
+  /// Offers the colliders to the event system as pointer targets, seen
+  /// through the main camera.
+  void Connect() override;
 
   /// Gravity in scene units per second squared; default (0, -981), the
   /// earth's at 100 units per metre.
@@ -88,6 +92,8 @@ class PhysicsWorld : public Subsystem {
 
  private:
   class Goodbyes;
+
+  std::unique_ptr<PhysicsRaycaster2D> pointerRaycaster_;
 
   void SyncBodies();
   void SyncFixtures(Collider2D& collider);

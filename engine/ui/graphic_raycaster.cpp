@@ -1,5 +1,7 @@
 #include "engine/ui/graphic_raycaster.h"
 
+#include "engine/input/event_system.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -10,6 +12,10 @@
 #include "engine/ui/graphic.h"
 
 namespace engine {
+
+void GraphicRaycaster::Awake() {
+  if (EventSystem* events = EventSystem::current()) events->RegisterRaycaster(this);
+}
 
 void GraphicRaycaster::Raycast(Vector2 screenPosition, std::vector<RaycastResult>& results) {
   Canvas* canvas = Canvas::Of(*gameObject());

@@ -23,6 +23,8 @@ class GraphicRaycaster : public Component, public Raycaster {
   /// Priority of hits on screen-space overlay canvases.
   static constexpr int kOverlayPriority = 1;
 
+  /// Offers the canvas to the event system (which drops it once destroyed).
+  void Awake() override;
   void Raycast(Vector2 screenPosition, std::vector<RaycastResult>& results) override;
   bool raycastEnabled() const override { return isActiveAndEnabled(); }
 

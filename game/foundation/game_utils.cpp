@@ -4,6 +4,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
+#include "engine/render/camera.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_component.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "engine/routines/scheduler.h"
 #include "engine/storage/resources.h"
 #include "game/foundation/tag_layer_data.h"
@@ -32,7 +36,10 @@ engine::Routine HandOverToScheduler(float delay, std::function<void()> callback)
 }
 
 // The main camera's orthographic size, or 0 when there is none.
-float MainCameraOrthographicSize() { return 0.0f; }
+float MainCameraOrthographicSize() {
+  const engine::Camera* camera = engine::Camera::main();
+  return camera != nullptr ? camera->orthographicSize() : 0.0f;
+}
 
 }  // namespace
 
@@ -87,6 +94,12 @@ engine::Routine GameUtils::Delay(float /*delay*/) { co_await engine::WaitNextFra
 engine::RoutineHandle GameUtils::DelayCallBackV1(engine::Component& owner, float delay,
                                                  std::function<void()> callback) {
   return owner.StartRoutine(HandOverToScheduler(delay, std::move(callback)));
+}
+
+float GameUtils::GetAnimDuration(engine::SkeletonComponent* skeleton, std::string_view name) {
+  if (skeleton == nullptr || skeleton->skeleton() == nullptr) return -1.0f;
+  const engine::Animation* animation = skeleton->skeleton()->data().FindAnimation(name);
+  return animation != nullptr ? animation->duration : -1.0f;
 }
 
 void GameUtils::CleanMemory() { engine::Engine::current().resources().UnloadUnusedAssets(); }

@@ -18,6 +18,10 @@
 #include "engine/routines/routine.h"
 #include "game/foundation/enum_collection.h"
 
+namespace engine {
+class SkeletonComponent;
+}
+
 namespace game {
 
 class GameUtils {
@@ -93,6 +97,8 @@ class GameUtils {
   /// call of `delay` seconds and ends one frame later.
   static engine::RoutineHandle DelayCallBackV1(engine::Component& owner, float delay, std::function<void()> callback);
   static void CleanMemory();
+  /// Seconds of the named animation in the skeleton's data; -1 when none.
+  static float GetAnimDuration(engine::SkeletonComponent* skeleton, std::string_view name);
 
   template <typename K, typename V>
   static std::optional<std::map<K, V>> ToDictionary(const std::map<K, V>* object) {

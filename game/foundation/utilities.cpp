@@ -6,10 +6,19 @@
 #include <array>
 #include <cctype>
 #include <chrono>
+#include <cmath>
+#include <map>
 #include <ctime>
 #include <regex>
 
 #include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/skeleton/skeleton_component.h"
+#include "engine/skeleton/skeleton_tweens.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/ui_tweens.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/routines/scheduler.h"
@@ -252,6 +261,61 @@ bool Utilities::IsEqualVector3(engine::Vector3 a, engine::Vector3 b, float epsil
 }
 
 void Utilities::FreeMemory() { engine::Engine::current().resources().UnloadUnusedAssets(); }
+
+float Utilities::DeviceDiagonalSizeInInches() {
+  const float dpi = engine::Screen::dpi();
+  if (dpi <= 0.0f) return 0.0f;
+  const float w = engine::Screen::width() / dpi;
+  const float h = engine::Screen::height() / dpi;
+  return std::sqrt(w * w + h * h);
+}
+
+float Utilities::GetScreenRatio() {
+  const float h = engine::Screen::height();
+  return h > 0.0f ? engine::Screen::width() / h : 0.0f;
+}
+
+std::shared_ptr<const engine::Shader> Utilities::GetShader(std::string_view name) {
+  static std::map<std::string, std::shared_ptr<const engine::Shader>, std::less<>> cache;
+  if (auto it = cache.find(name); it != cache.end()) return it->second;
+  auto shader = engine::Shader::Find(name);
+  if (shader != nullptr) cache.emplace(std::string(name), shader);
+  return shader;
+}
+
+bool Utilities::IsAnyPointerOverUI() { return IsAnyPointerOverUI_Ver2({}); }
+
+bool Utilities::IsAnyPointerOverUI_Ver2(const std::vector<int>& ignoredLayers) {
+  const engine::Vector3 pointer = engine::Input::mousePosition();
+  for (const engine::RaycastResult& hit : engine::GraphicRaycaster::RaycastAll(pointer.xy())) {
+    const engine::GameObject* go = hit.target.get();
+    if (go == nullptr) continue;
+    if (std::find(ignoredLayers.begin(), ignoredLayers.end(), go->layer()) == ignoredLayers.end()) return true;
+  }
+  return false;
+}
+
+engine::tween::Tween Utilities::ShowImgFadeEffect(engine::Graphic* image, float duration, bool fadeIn) {
+  if (image == nullptr) return {};
+  engine::Color c = image->color();
+  c.a = fadeIn ? 0.0f : 1.0f;
+  image->set_color(c);
+  return engine::tween::Fade(image, fadeIn ? 1.0f : 0.0f, duration).SetEase(engine::tween::Ease::InOutQuad);
+}
+
+engine::tween::Tween Utilities::ShowSkeAnimFadeEffect(engine::SkeletonComponent* skeleton, float duration,
+                                                      bool fadeIn) {
+  if (skeleton == nullptr) return {};
+  engine::Color c = skeleton->skeletonColor();
+  c.a = fadeIn ? 0.0f : 1.0f;
+  skeleton->set_skeletonColor(c);
+  return engine::tween::FadeSkeleton(skeleton, fadeIn ? 1.0f : 0.0f, duration).SetEase(engine::tween::Ease::InOutQuad);
+}
+
+engine::tween::Tween Utilities::ShowSkeGraphicFadeEffect(engine::SkeletonComponent* skeleton, float duration,
+                                                         bool fadeIn) {
+  return ShowSkeAnimFadeEffect(skeleton, duration, fadeIn);
+}
 
 std::string Utilities::GetDateTimeNowString() { return FormatTime(false); }
 std::string Utilities::GetDateTimeUtcNowString() { return FormatTime(true); }

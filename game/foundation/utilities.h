@@ -16,7 +16,15 @@
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/reflect/enum_info.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture_2d.h"
 #include "engine/routines/routine.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+class Graphic;
+class SkeletonComponent;
+}  // namespace engine
 
 namespace game {
 
@@ -71,6 +79,26 @@ class Utilities {
   static bool IsEqualVector3(engine::Vector3 a, engine::Vector3 b, float epsilon);
 
   static void FreeMemory();
+
+  /// √((width / dpi)² + (height / dpi)²) of the screen.
+  static float DeviceDiagonalSizeInInches();
+  static float GetScreenRatio();
+  /// The shader of that name, cached per process once found.
+  static std::shared_ptr<const engine::Shader> GetShader(std::string_view name);
+  /// Whether the pointer lies over a UI element.
+  static bool IsAnyPointerOverUI();
+  /// The same, ignoring hits on objects whose layer is listed.
+  static bool IsAnyPointerOverUI_Ver2(const std::vector<int>& ignoredLayers);
+  /// Sets the alpha to 0 (fade in) or 1 (fade out), then tweens it to the
+  /// other end over `duration` with an in-out quadratic ease.
+  static engine::tween::Tween ShowImgFadeEffect(engine::Graphic* image, float duration, bool fadeIn);
+  static engine::tween::Tween ShowSkeAnimFadeEffect(engine::SkeletonComponent* skeleton, float duration, bool fadeIn);
+  static engine::tween::Tween ShowSkeGraphicFadeEffect(engine::SkeletonComponent* skeleton, float duration,
+                                                       bool fadeIn);
+  static bool IsPowerOfTwo(const engine::Texture2D& texture) { return IsPowerOfTwo(texture.width(), texture.height()); }
+  static bool IsMultipleOfFour(const engine::Texture2D& texture) {
+    return IsMultipleOfFour(texture.width(), texture.height());
+  }
 
   /// The current time as text, "YYYY-MM-DD HH:MM:SS" (local or universal).
   static std::string GetDateTimeNowString();
