@@ -14,7 +14,9 @@ pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 if(PIMBLE_TESTS)
   find_package(GTest REQUIRED)
-  find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+  # Debian's cpp-httplib is a compiled library; its flags keep the header in
+  # step with it.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(PIMBLE_BENCH)
   find_package(benchmark REQUIRED)

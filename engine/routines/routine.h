@@ -13,6 +13,13 @@
 // A routine's parameters live in its frame, so take them by value; a
 // lambda coroutine's captures do not survive the lambda and must not be
 // used.
+//
+// g++ 12 destroys a lambda temporary twice when it stands in a co_await
+// expression and owns what it captured (a shared_ptr, a std::function, a
+// string). Name such a condition before awaiting it:
+//
+//   engine::WaitUntil ready{[request] { return request->isDone(); }};
+//   co_await ready;
 
 #include <coroutine>
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -165,6 +167,27 @@ TEST_F(routines, WaitUntilChecksEachFrame) {
   flag = true;
   Frame();
   EXPECT_EQ(log, (Strings{"condition"}));
+}
+
+}  // namespace
+
+namespace {
+
+engine::Routine UntilShared(Strings* log, std::shared_ptr<bool> flag) {
+  // The condition owns what it reads, so it is named before the co_await
+  // (see routine.h on g++ 12).
+  engine::WaitUntil ready{[flag] { return *flag; }};
+  co_await ready;
+  log->push_back("shared condition");
+}
+
+TEST_F(routines, WaitUntilMayOwnWhatItReads) {
+  auto flag = std::make_shared<bool>(false);
+  host()->StartRoutine(UntilShared(&log, flag));
+  Frames(2);
+  *flag = true;
+  Frame();
+  EXPECT_EQ(log, (Strings{"shared condition"}));
 }
 
 }  // namespace
