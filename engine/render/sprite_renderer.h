@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/animator/animated_alpha.h"
 #include "engine/core/math.h"
 #include "engine/render/renderer.h"
 
@@ -15,7 +16,7 @@ class Sprite;
 /// How the sprite fills the renderer; only the sprite's own size is used.
 enum class SpriteDrawMode { Simple };
 
-class SpriteRenderer : public Renderer {
+class SpriteRenderer : public Renderer, public IAnimatedAlpha {
  public:
   /// The sprite drawn; none draws nothing.
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
@@ -23,6 +24,8 @@ class SpriteRenderer : public Renderer {
   /// Tint multiplied with the sprite; default white.
   Color color() const { return color_; }
   void set_color(Color c) { color_ = c; }
+  /// Animator alpha curves set the colour's alpha.
+  void SetAnimatedAlpha(float alpha) override { color_.a = alpha; }
   /// Mirrors about the pivot along x; default false.
   bool flipX() const { return flipX_; }
   void set_flipX(bool value) { flipX_ = value; }

@@ -5,6 +5,7 @@
 // multiply, switches must all be on), stopping after a group that ignores
 // its parents.
 
+#include "engine/animator/animated_alpha.h"
 #include "engine/core/component.h"
 #include "engine/reflect/type_registry.h"
 
@@ -12,11 +13,12 @@ namespace engine {
 
 class GameObject;
 
-class CanvasGroup : public Component {
+class CanvasGroup : public Component, public IAnimatedAlpha {
  public:
   /// Opacity multiplied into everything below, 0..1; default 1.
   float alpha() const { return alpha_; }
   void set_alpha(float a) { alpha_ = Clamp01(a); }
+  void SetAnimatedAlpha(float a) override { set_alpha(a); }
   /// Whether controls below take input; default true.
   bool interactable() const { return interactable_; }
   void set_interactable(bool value) { interactable_ = value; }

@@ -5,6 +5,7 @@
 // canvas's layer and order, then scene order; screen-space overlays after
 // the world). Its alpha includes the canvas groups above it.
 
+#include "engine/animator/animated_alpha.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/reflect/type_registry.h"
@@ -15,10 +16,12 @@ namespace engine {
 class Canvas;
 class RectTransform;
 
-class Graphic : public Component, public IDrawable {
+class Graphic : public Component, public IDrawable, public IAnimatedAlpha {
  public:
   /// Tint; default white.
   Color color() const { return color_; }
+  /// Animator alpha curves set the colour's alpha.
+  void SetAnimatedAlpha(float alpha) override { color_.a = alpha; }
   void set_color(Color c) { color_ = c; }
   /// Whether the pointer can hit it; default true.
   bool raycastTarget() const { return raycastTarget_; }
