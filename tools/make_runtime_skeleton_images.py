@@ -6,8 +6,8 @@ pack sample:
   vehicle (schoolbus.png) and the prop (tree.png); each region of the page's
   atlas (content/skeletons/runtime/*_atlas.json) is a flat colour with a dark
   one-pixel border, so the cut is visible;
-- content/images/texture_pack/: a backdrop and a sign shown from the pack,
-  the loading bar and the loading screen.
+- content/images/texture_pack/: a backdrop and a sign shown from the pack
+  and the loading screen.
 
 RGBA PNGs; run again to regenerate."""
 
@@ -36,7 +36,6 @@ PAGES = {
     ]),
     "texture_pack/pack_background.png": (64, 32, [(0, 0, 64, 32, (120, 200, 240, 255))]),
     "texture_pack/pack_sign.png": (32, 16, [(0, 0, 32, 16, (250, 250, 250, 255))]),
-    "texture_pack/loading_bar.png": (64, 8, [(0, 0, 64, 8, (90, 200, 90, 255))]),
     "texture_pack/loading_screen.png": (16, 16, [(0, 0, 16, 16, (30, 30, 60, 255))]),
 }
 

@@ -54,7 +54,8 @@ inline engine::GameObject* Inactive(const std::string& name) {
 }
 
 /// A texture pack of `count` copies of a 32 x 16 image, ids 1..count.
-inline game::LoadingTexture* MakePack(int count, const std::function<void(game::LoadingTexture&)>& configure = {}) {
+inline game::LoadingTexture* MakePack(int count,
+                                      const std::function<void(game::LoadingTexture&)>& configure = {}) {
   auto* go = Inactive("Pack");
   auto* pack = go->AddComponent<game::LoadingTexture>();
   for (int i = 0; i < count; ++i) {
