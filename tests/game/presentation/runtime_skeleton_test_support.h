@@ -75,14 +75,18 @@ struct Built {
   game::SkeletonCreateRuntimeCar* car = nullptr;
 };
 
+using Configure = std::function<void(game::SkeletonCreateRuntimeCar&)>;
+using AddMore = std::function<void(engine::GameObject&)>;
+
 /// The sample vehicle's builder (skeleton, atlas and one fresh material),
-/// configured before its creation callbacks run.
-inline Built MakeBus(const std::string& name,
-                     const std::function<void(game::SkeletonCreateRuntimeCar&)>& configure = {}) {
+/// configured before its creation callbacks run; `addMore` adds further
+/// components after the builder.
+inline Built MakeBus(const std::string& name, const Configure& configure = {}, const AddMore& addMore = {}) {
   Built b;
   b.go = Inactive(name);
   b.skeleton = b.go->AddComponent<engine::SkeletonAnimation>();
   b.car = b.go->AddComponent<game::SkeletonCreateRuntimeCar>();
+  if (addMore) addMore(*b.go);
   b.car->m_JsonFile = Asset("skeletons/runtime/SchoolBus.json");
   b.car->atlas = {AtlasOf("skeletons/runtime/SchoolBus_atlas.json")};
   b.car->listMaterial = {std::make_shared<engine::Material>()};
@@ -93,15 +97,17 @@ inline Built MakeBus(const std::string& name,
 }
 
 /// The sample character's builder, fed from image bytes.
-inline Built MakeOlka(const std::string& name,
-                      const std::function<void(game::SkeletonCreateRuntimeCar&)>& configure = {}) {
-  return MakeBus(name, [&configure](game::SkeletonCreateRuntimeCar& car) {
-    car.m_JsonFile = Asset("skeletons/runtime/Olka.json");
-    car.atlas = {AtlasOf("skeletons/runtime/Olka_atlas.json")};
-    car.listTextureAsset = {Asset("images/runtime/olka.png")};
-    car.m_animations = {"Olka_Stand", "Olka_Walk", "Olka_Happy"};
-    if (configure) configure(car);
-  });
+inline Built MakeOlka(const std::string& name, const Configure& configure = {}, const AddMore& addMore = {}) {
+  return MakeBus(
+      name,
+      [&configure](game::SkeletonCreateRuntimeCar& car) {
+        car.m_JsonFile = Asset("skeletons/runtime/Olka.json");
+        car.atlas = {AtlasOf("skeletons/runtime/Olka_atlas.json")};
+        car.listTextureAsset = {Asset("images/runtime/olka.png")};
+        car.m_animations = {"Olka_Stand", "Olka_Walk", "Olka_Happy"};
+        if (configure) configure(car);
+      },
+      addMore);
 }
 
 }  // namespace runtime_test
