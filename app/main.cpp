@@ -18,7 +18,11 @@ int main(int argc, char** argv) {
   playCmd->add_option("--content", play.contentDir, "Content folder")->capture_default_str();
   playCmd->add_option("--data-dir", play.dataDir, "Writable data folder (default: the per-user data folder)");
   playCmd->add_option("--seed", play.seed, "Random seed")->capture_default_str();
-  playCmd->add_option("--frames", play.frames, "Frame limit, 1/60 s each")->capture_default_str()->check(CLI::PositiveNumber);
+  playCmd->add_option("--frames", play.frames, "Frame budget of the whole road, 1/60 s each")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  playCmd->add_option("--vehicle", play.vehicle, "The vehicle to play (a CAR_TYPE name such as JEEP), or all")
+      ->capture_default_str();
 
   app::MonkeyOptions monkey;
   monkey.contentDir = PIMBLE_CONTENT_DIR;

@@ -1,7 +1,8 @@
 #pragma once
 
 // `pimblecar play`: runs the game headless from the first scene of the
-// project and reports each scene it enters.
+// project with the scripted player, printing each scene it enters, and
+// checks that the road reaches its end.
 
 #include <cstdint>
 #include <filesystem>
@@ -14,11 +15,12 @@ struct PlayOptions {
   std::filesystem::path contentDir;  ///< the content folder
   std::filesystem::path dataDir;     ///< writable data; empty: per-user folder
   std::uint32_t seed = 1;            ///< random seed
-  int frames = 1800;                 ///< frame limit (1/60 s each)
+  int frames = 3600;                 ///< frame budget of the whole road (1/60 s each)
+  std::string vehicle = "all";       ///< a CAR_TYPE name, or "all"
 };
 
-/// Returns the process exit code: 0 when the run ended with no error
-/// logged, 1 otherwise.
+/// Returns the process exit code: 0 when the road completed with no error
+/// logged, 1 otherwise (the reason is printed).
 int RunPlay(const PlayOptions& options, std::ostream& out);
 
 }  // namespace app

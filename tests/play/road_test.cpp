@@ -12,10 +12,10 @@ TEST(road, PlaysFromTheFirstSceneWithNoErrorLogged) {
   app::PlayOptions options;
   options.contentDir = PIMBLE_CONTENT_DIR;
   options.dataDir = data.path();
-  options.frames = 600;
   std::ostringstream out;
   EXPECT_EQ(app::RunPlay(options, out), 0) << out.str();
-  EXPECT_EQ(out.str().rfind("scene PimbleCar_Logo\n", 0), 0u) << out.str();
+  EXPECT_EQ(out.str().rfind("scene PimbleCar_Logo\nscene PimbleCar_Intro\n", 0), 0u) << out.str();
+  EXPECT_NE(out.str().find("road complete"), std::string::npos) << out.str();
 }
 
 }  // namespace

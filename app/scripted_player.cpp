@@ -1,0 +1,70 @@
+#include "app/scripted_player.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+namespace app {
+
+void ScriptedPlayer::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    engine_.Step(kFrame);
+    ++frames_;
+  }
+}
+
+bool ScriptedPlayer::StepUntil(const std::function<bool()>& done, int budget) {
+  for (int i = 0; i < budget; ++i) {
+    if (done()) return true;
+    Step();
+  }
+  return done();
+}
+
+bool ScriptedPlayer::WaitForScene(std::string_view scene, int budget) {
+  return StepUntil(
+      [&] { return engine_.scenes().activeSceneName() == scene && !engine_.scenes().loadPending(); }, budget);
+}
+
+engine::GameObject* ScriptedPlayer::Find(std::string_view name) const { return engine_.world().Find(name); }
+
+std::optional<engine::Vector2> ScriptedPlayer::ScreenPositionOf(const engine::GameObject& object) const {
+  if (const auto* rect = dynamic_cast<const engine::RectTransform*>(object.transform())) {
+    const auto corners = rect->GetWorldCorners();
+    const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    const auto* canvas = object.GetComponentInParent<engine::Canvas>();
+    if (canvas == nullptr || canvas->isScreenSpace()) return centre.xy();
+    const engine::Camera* camera = engine::Camera::main();
+    if (camera == nullptr) return std::nullopt;
+    return camera->WorldToScreenPoint(centre).xy();
+  }
+  const engine::Camera* camera = engine::Camera::main();
+  if (camera == nullptr) return std::nullopt;
+  return camera->WorldToScreenPoint(object.transform()->position()).xy();
+}
+
+bool ScriptedPlayer::Tap(const engine::GameObject& object) {
+  engine::InputSystem* input = engine::InputSystem::current();
+  const auto at = ScreenPositionOf(object);
+  if (input == nullptr || !at) return false;
+  input->Tap(*at);
+  Step();
+  return true;
+}
+
+bool ScriptedPlayer::DragTo(const engine::GameObject& object, engine::Vector3 worldTarget, int frames) {
+  engine::InputSystem* input = engine::InputSystem::current();
+  const auto from = ScreenPositionOf(object);
+  const engine::Camera* camera = engine::Camera::main();
+  if (input == nullptr || !from || camera == nullptr) return false;
+  input->Drag(*from, camera->WorldToScreenPoint(worldTarget).xy(), frames);
+  Step(frames + 2);
+  return true;
+}
+
+}  // namespace app

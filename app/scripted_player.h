@@ -1,0 +1,52 @@
+#pragma once
+
+// ScriptedPlayer: plays the game as a child would. It finds in the live
+// scene what there is to tap or drag, by object name, and does it through
+// the engine's input injection with frame steps in between; it never calls
+// game code.
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+#include "engine/core/math.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace app {
+
+class ScriptedPlayer {
+ public:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  explicit ScriptedPlayer(engine::Engine& engine) : engine_(engine) {}
+
+  void Step(int frames = 1);
+  /// Steps until `done` holds, at most `budget` frames; whether it held.
+  bool StepUntil(const std::function<bool()>& done, int budget);
+  bool WaitForScene(std::string_view scene, int budget);
+
+  /// The first active object of that name in the live scene.
+  engine::GameObject* Find(std::string_view name) const;
+  /// Where a child would touch the object: the centre of a UI rectangle,
+  /// or the object's position seen through the main camera.
+  std::optional<engine::Vector2> ScreenPositionOf(const engine::GameObject& object) const;
+
+  /// Taps the object (press and release in one frame, then a frame).
+  bool Tap(const engine::GameObject& object);
+  /// Presses on the object, moves to the world point over `frames` frames
+  /// and releases there.
+  bool DragTo(const engine::GameObject& object, engine::Vector3 worldTarget, int frames);
+
+  int framesStepped() const { return frames_; }
+
+ private:
+  engine::Engine& engine_;
+  int frames_ = 0;
+};
+
+}  // namespace app
