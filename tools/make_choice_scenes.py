@@ -14,8 +14,9 @@
     slot of its type, so the right button is the one with an active
     "Car_<wanted CAR_TYPE>" below it.
 - content/skeletons/choose/: the storyboard, character and vehicle
-  skeletons (the vehicles drawn with the menu's icons).
-- content/audio/choose/: the panel's sound effects.
+  skeletons.
+- content/images/choose/, content/audio/choose/: the vehicle pictures, the
+  vehicle name voices and the panel's sound effects.
 
 Re-running rewrites the same bytes.
 
@@ -26,6 +27,7 @@ import json
 import math
 import struct
 import wave
+import zlib
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent / "content"
@@ -111,6 +113,38 @@ def write_tone(path, seconds, freq, rise):
         w.setsampwidth(2)
         w.setframerate(RATE)
         w.writeframes(bytes(frames))
+
+
+def png(width, height, pixel):
+    """A 32-bit RGBA PNG whose pixel (x, y) is pixel(x, y) -> (r, g, b, a)."""
+    raw = bytearray()
+    for y in range(height):
+        raw.append(0)
+        for x in range(width):
+            raw.extend(pixel(x, y))
+
+    def chunk(kind, body):
+        return (struct.pack(">I", len(body)) + kind + body
+                + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+            + chunk(b"IEND", b""))
+
+
+def car_image(index):
+    """A box in the vehicle's own shade over two dark wheels."""
+    shade = 60 + (index * 16) % 180
+    colour = (shade, 255 - shade, 120 + (index * 37) % 120, 255)
+
+    def pixel(x, y):
+        if 8 <= y <= 20 and 4 <= x <= 27:
+            return colour
+        if 21 <= y <= 26 and (6 <= x <= 11 or 20 <= x <= 25):
+            return (30, 30, 30, 255)
+        return (0, 0, 0, 0)
+
+    return png(32, 32, pixel)
 
 
 def skeleton(name, animations, seconds, image=None):
@@ -219,7 +253,7 @@ def choice_scene(scene, car):
                      "p_onScreenCar": [ref(f"car_{c}", "CarTruck") for c in offered],
                      "p_buttons": [ref(f"btn_{k}", "ButtonChooseCar") for k in (1, 2, 3)],
                      "p_audioTut": ref("panel", "AudioSource"),
-                     "p_voiceCar": {"asset": f"audio/menu/Name_{car}.wav"}}}],
+                     "p_voiceCar": {"asset": f"audio/choose/Name_{car}.wav"}}}],
              "children": [asking_character(car, c, anims[0]) for c, anims in asking.items()]
              + [figure(c) for c in offered]
              + [{"name": "PanelCanvas",
@@ -253,8 +287,14 @@ def main():
     write_json(skeletons / "Character.json", skeleton("Character", character_animations(), 0.5))
     for car in CARS:
         write_json(skeletons / f"Car_{car}.json",
-                   skeleton(f"Car_{car}", ["Idle", "Run", "Fun"], 0.6, f"images/menu/Car_{car}.png"))
+                   skeleton(f"Car_{car}", ["Idle", "Run", "Fun"], 0.6, f"images/choose/Car_{car}.png"))
+    images = ROOT / "images" / "choose"
+    images.mkdir(parents=True, exist_ok=True)
+    for i, car in enumerate(CARS):
+        (images / f"Car_{car}.png").write_bytes(car_image(i))
     audio = ROOT / "audio" / "choose"
+    for i, car in enumerate(CARS):
+        write_tone(audio / f"Name_{car}.wav", 0.35, 320 + 30 * i, 1.25)
     write_tone(audio / "Choose-car.wav", 0.3, 500, 1.2)
     write_tone(audio / "Success-Cute.wav", 0.4, 700, 1.5)
     write_tone(audio / "fall.wav", 0.3, 400, 0.6)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ void PlayChoice(CAR_TYPE car, CHARACTER_ENUM character) {
   testing_support::TempFolder content;
   testing_support::TempFolder data;
   std::filesystem::copy(PIMBLE_CONTENT_DIR, content.path(), std::filesystem::copy_options::recursive);
+  // The road ends at the puzzle's load; its scene may not be written yet.
+  const auto puzzleFile = content.path() / "scenes" / "PimbleCar_PuzzleCar.json";
+  if (!std::filesystem::exists(puzzleFile)) std::ofstream(puzzleFile) << R"({"objects": []})";
   engine::Engine e(engine::EngineOptions{content.path(), data.path(), 1});
   game::GameManager::Instance()->CarType = car;
   game::GameManager::Instance()->CharacterName = character;
