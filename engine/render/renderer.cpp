@@ -68,7 +68,8 @@ Bounds Renderer::ToWorld(const Bounds& local) const {
 
 void Renderer::Reflect(TypeBuilder<Renderer>& t) {
   t.Field("sortingLayerName", &Renderer::sortingLayerName_, "sorting layer by name; default \"Default\"")
-      .Field("sortingOrder", &Renderer::sortingOrder_, "order within the layer, higher on top; default 0");
+      .Field("sortingOrder", &Renderer::sortingOrder_, "order within the layer, higher on top; default 0")
+      .Field("sharedMaterial", &Renderer::sharedMaterial_, "material asset by content path; default a plain one");
 }
 
 }  // namespace engine
