@@ -1,0 +1,362 @@
+#!/usr/bin/env python3
+"""Writes the intro and menu scenes and their placeholder content.
+
+- content/scenes/PimbleCar_Intro.json: the title animation, a tap-to-skip
+  area and the play button "BtnPlay" (shown when the title completes).
+- content/scenes/PimbleCar_Menu.json: the wheel "Wheel" with the twelve
+  vehicle buttons "BtnCar_<CAR_TYPE>" laid out on its circle, their name
+  voices, four background voices and the texture pack with the icons.
+- content/images/menu/, content/audio/menu/, content/skeletons/intro/: the
+  generated icons, title image, tones and title skeleton they use.
+
+The wheel layout follows the authoring rule of the wheel: a square panel of
+width W, n buttons of side W / sqrt(2) / 3 less paddings, button i at the
+panel's top edge turned about the centre by i x 360 / n degrees clockwise,
+kept upright. Button i holds vehicle (i - 2) mod 12, so that the turn the
+wheel makes for a vehicle at the menu's start, (60 + 30 x vehicle) degrees,
+brings that vehicle's button to the top.
+
+Re-running rewrites the same bytes.
+
+    python3 tools/make_menu_scenes.py
+"""
+
+import json
+import math
+import struct
+import wave
+import zlib
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent / "content"
+
+CARS = ["POLICE_CAR", "FOOD_TRUCK", "SCHOOL_BUS", "FIRE_TRUCK", "JEEP", "STEAMROLLER",
+        "GARBAGE_TRUCK", "AMBULANCE", "EXCAVATOR", "AGITATOR_TRUCK", "TANK", "CRANE"]
+
+# The characters each vehicle plays with.
+CHARACTERS = {
+    "POLICE_CAR": ["OLKA", "TANSU", "DREK"],
+    "FOOD_TRUCK": ["MIREL", "NUVIK", "OLKA"],
+    "SCHOOL_BUS": ["TANSU", "MIREL", "NUVIK"],
+    "FIRE_TRUCK": ["TANSU", "DREK", "OLKA"],
+    "JEEP": ["DREK", "NUVIK", "MIREL"],
+    "STEAMROLLER": ["OLKA", "MIREL", "TANSU"],
+    "GARBAGE_TRUCK": ["NUVIK", "DREK", "OLKA"],
+    "AMBULANCE": ["MIREL", "TANSU", "DREK"],
+    "EXCAVATOR": ["OLKA", "DREK", "TANSU"],
+    "AGITATOR_TRUCK": ["OLKA", "MIREL", "NUVIK"],
+    "TANK": ["DREK", "TANSU", "NUVIK"],
+    "CRANE": ["NUVIK", "OLKA", "MIREL"],
+}
+
+LABELS = {
+    "POLICE_CAR": "Police car", "FOOD_TRUCK": "Food truck", "SCHOOL_BUS": "School bus",
+    "FIRE_TRUCK": "Fire engine", "JEEP": "Jeep", "STEAMROLLER": "Steamroller",
+    "GARBAGE_TRUCK": "Garbage truck", "AMBULANCE": "Ambulance", "EXCAVATOR": "Excavator",
+    "AGITATOR_TRUCK": "Concrete mixer", "TANK": "Tank", "CRANE": "Crane",
+}
+
+# Screen the scenes are laid out for; the menu camera shows it one world
+# unit per pixel, so the wheel's collider lies under the pointer.
+SCREEN_W, SCREEN_H = 1920, 1080
+
+# Wheel layout.
+PANEL_W = 840
+TOP_PADDING = 24
+BOTTOM_PADDING = 24
+SPACE = 48
+DEFAULT_PADDING = 2
+
+ICON_PX = 64
+RATE = 11025
+
+
+# ---------------------------------------------------------------- images
+
+def png(width, height, pixel):
+    """A 32-bit RGBA PNG whose pixel (x, y) is pixel(x, y) -> (r, g, b, a)."""
+    raw = bytearray()
+    for y in range(height):
+        raw.append(0)
+        for x in range(width):
+            raw.extend(pixel(x, y))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+            + chunk(b"IEND", b""))
+
+
+def hue(index, count):
+    """A bright colour of its own for each of `count` entries."""
+    h = index / count * 6.0
+    c, x = 1.0, 1.0 - abs(h % 2 - 1)
+    r, g, b = [(c, x, 0), (x, c, 0), (0, c, x), (0, x, c), (x, 0, c), (c, 0, x)][int(h) % 6]
+    return tuple(int(64 + 191 * v) for v in (r, g, b))
+
+
+def car_icon(index):
+    """A round badge in the vehicle's colour with a darker body and wheels."""
+    r, g, b = hue(index, len(CARS))
+    half = ICON_PX / 2
+
+    def pixel(x, y):
+        dx, dy = x + 0.5 - half, y + 0.5 - half
+        if dx * dx + dy * dy > (half - 1) ** 2:
+            return (0, 0, 0, 0)
+        if 22 <= y <= 38 and 12 <= x <= 52:
+            return (r // 2, g // 2, b // 2, 255)
+        if 39 <= y <= 46 and (14 <= x <= 22 or 42 <= x <= 50):
+            return (30, 30, 30, 255)
+        return (r, g, b, 255)
+
+    return png(ICON_PX, ICON_PX, pixel)
+
+
+def title_image():
+    """A wide banner with a light stripe."""
+    return png(96, 32, lambda x, y: (250, 200, 60, 255) if 10 <= y <= 21 else (220, 90, 40, 255))
+
+
+def play_image():
+    """A green disc with a white triangle."""
+    size = 48
+
+    def pixel(x, y):
+        dx, dy = x + 0.5 - size / 2, y + 0.5 - size / 2
+        if dx * dx + dy * dy > (size / 2 - 1) ** 2:
+            return (0, 0, 0, 0)
+        if -10 <= dx <= 12 and abs(dy) <= (12 - dx) * 0.6:
+            return (255, 255, 255, 255)
+        return (40, 170, 70, 255)
+
+    return png(size, size, pixel)
+
+
+# ----------------------------------------------------------------- tones
+
+def write_tone(path, seconds, freq, rise):
+    """A short tone gliding by `rise` (factor) over its length."""
+    count = int(seconds * RATE)
+    frames = bytearray()
+    phase = 0.0
+    for i in range(count):
+        t = i / RATE
+        f = freq * (1 + (rise - 1) * t / seconds)
+        phase += 2 * math.pi * f / RATE
+        edge = max(0.0, min(1.0, t / 0.01, (seconds - t) / 0.01))
+        frames.extend(struct.pack("<h", int(0.4 * 32767 * edge * math.sin(phase))))
+    path.parent.mkdir(parents=True, exist_ok=True)
+    with wave.open(str(path), "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(bytes(frames))
+
+
+# ---------------------------------------------------------------- scenes
+
+def ui(name, rect, components=(), children=(), active=True, ident=None):
+    node = {"name": name}
+    if ident:
+        node["id"] = ident
+    if not active:
+        node["active"] = False
+    node["transform"] = {"type": "RectTransform", "fields": rect}
+    if components:
+        node["components"] = list(components)
+    if children:
+        node["children"] = list(children)
+    return node
+
+
+def stretch():
+    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+
+
+def image(color=None, sprite=None, raycast=True):
+    fields = {}
+    if color is not None:
+        fields["color"] = color
+    if sprite is not None:
+        fields["sprite"] = {"asset": sprite}
+    if not raycast:
+        fields["raycastTarget"] = False
+    return {"type": "Image", "fields": fields}
+
+
+def button(target, component, method):
+    return {"type": "Button",
+            "fields": {"onClick": [{"target": {"ref": target, "component": component}, "method": method}]}}
+
+
+def camera(position, size):
+    return {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": position},
+            "components": [{"type": "Camera", "fields": {"orthographicSize": size}}]}
+
+
+def canvas(name, ident, children):
+    return ui(name, stretch(), [
+        {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingLayerName": "UI"}},
+        {"type": "GraphicRaycaster"},
+    ], children, ident=ident)
+
+
+def intro_scene():
+    return {"objects": [
+        camera([0, 0, -10], 5),
+        {"name": "Intro", "id": "intro", "components": [
+            {"type": "SkeletonAnimation", "fields": {
+                "skeletonDataAsset": {"asset": "skeletons/intro/PimbleCar_Intro.json"},
+                "animationName": "Intro", "loop": False}}]},
+        {"name": "IntroController", "id": "introController", "components": [
+            {"type": "IntroCar", "fields": {
+                "p_intro": {"ref": "intro", "component": "SkeletonAnimation"},
+                "p_btnPlay": {"ref": "btnPlay"}}}]},
+        {"name": "AudioClips", "components": [
+            {"type": "AudioClipGetter", "fields": {"p_AudioClipList": [{"asset": "audio/Bonus-Item.wav"}]}}]},
+        canvas("IntroCanvas", "introCanvas", [
+            ui("SkipArea", stretch(), [image([1, 1, 1, 0]), button("introController", "IntroCar", "OnSkipIntro")]),
+            ui("BtnPlay", {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "anchoredPosition": [0, -300],
+                           "sizeDelta": [220, 220]},
+               [image(sprite="images/menu/play.png"), button("introController", "IntroCar", "OnClickPlay")],
+               active=False, ident="btnPlay"),
+        ]),
+    ]}
+
+
+def layout():
+    """Per button index: anchored position and size on the wheel panel."""
+    n = len(CARS)
+    side = PANEL_W / math.sqrt(2) / (n * 0.25)  # more than ten buttons: no further factor
+    size = [side - SPACE - DEFAULT_PADDING, side - TOP_PADDING - BOTTOM_PADDING - DEFAULT_PADDING]
+    radius = PANEL_W * 0.5 + BOTTOM_PADDING - TOP_PADDING
+    places = []
+    for i in range(n):
+        turn = math.radians(i * 360 / n)  # clockwise on screen
+        places.append(([round(radius * math.sin(turn), 3), round(radius * math.cos(turn), 3)], size))
+    return places
+
+
+def car_button(index, position, size):
+    car = CARS[(index - 2) % len(CARS)]
+    ident = "car_" + car
+    return ui("BtnCar_" + car, {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+                                "anchoredPosition": position, "sizeDelta": [round(v, 3) for v in size]}, [
+        image(),
+        {"type": "GetSprFromLoading", "fields": {"m_IDSprite": CARS.index(car) + 1}},
+        button(ident, "MenuCar", "OnClickCar"),
+        {"type": "NotEditableRect", "fields": {
+            "Pos": position, "Sz": [round(v, 3) for v in size], "AcMx": [0.5, 0.5], "AcMn": [0.5, 0.5],
+            "Pv": [0.5, 0.5], "fxPos": True, "fxSz": True, "isSt": True}},
+        {"type": "ScaleMenuCar"},
+        {"type": "AudioSource", "fields": {"playOnAwake": False}},
+        {"type": "MenuCar", "fields": {
+            "p_carType": car,
+            "p_characterPlayable": CHARACTERS[car],
+            "p_AudioNameCar": {"ref": ident, "component": "AudioSource"},
+            "p_ClipNameCar": {"asset": "audio/menu/Name_" + car + ".wav"}}},
+    ], [
+        ui("Label", {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "anchoredPosition": [0, -60],
+                     "sizeDelta": [200, 30]},
+           [{"type": "Text", "fields": {"text": LABELS[car], "fontSize": 22, "raycastTarget": False}}]),
+    ], ident=ident)
+
+
+def menu_scene():
+    places = layout()
+    wheel_radius = PANEL_W * 0.5 + places[0][1][0] * 0.5
+    wheel = ui("Wheel", {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+                         "anchoredPosition": [0, 0], "sizeDelta": [PANEL_W, PANEL_W]}, [
+        image([0.95, 0.9, 0.75, 1]),
+        {"type": "EventTrigger"},
+        {"type": "CircleCollider2D", "fields": {"radius": round(wheel_radius, 3), "isTrigger": True}},
+        {"type": "CircleMenuRotation"},
+        {"type": "CircleMenu", "fields": {
+            "ListBtn": [{"ref": "car_" + CARS[(i - 2) % len(CARS)], "component": "RectTransform"}
+                        for i in range(len(CARS))],
+            "TopPadding": TOP_PADDING, "BottomPadding": BOTTOM_PADDING, "Space": SPACE,
+            "NumbersButton": len(CARS)}},
+    ], [car_button(i, *places[i]) for i in range(len(CARS))], ident="wheel")
+
+    voices = [{"type": "AudioSource", "fields": {"clip": {"asset": f"audio/menu/Voice_{k}.wav"},
+                                                  "playOnAwake": False}} for k in range(1, 5)]
+    controller_fields = {
+        "circleMenu": {"ref": "wheel", "component": "CircleMenu"},
+        "p_raycastUIMain": {"ref": "menuCanvas", "component": "GraphicRaycaster"},
+        "p_raycastDialogRoot": {"ref": "dialogRoot", "component": "GraphicRaycaster"},
+        "p_loop": True,
+    }
+    for k in range(1, 5):
+        controller_fields[f"p_sound_{k}"] = {"ref": f"voice{k}", "component": "AudioSource"}
+        controller_fields[f"p_deltaSound_{k}"] = 4.0
+    return {"objects": [
+        camera([SCREEN_W / 2, SCREEN_H / 2, -10], SCREEN_H / 2),
+        {"name": "MenuController", "components": [{"type": "MenuControllerCar", "fields": controller_fields}],
+         "children": [{"name": f"Voice_{k}", "id": f"voice{k}", "components": [voices[k - 1]]}
+                      for k in range(1, 5)]},
+        {"name": "TexturePack", "components": [{"type": "LoadingTexture", "fields": {
+            "m_gLoadingScreen": {"ref": "loadingScreen"},
+            "m_listNameTextAssetTexture": ["Car_" + car for car in CARS],
+            "m_ListTextAssetTexture": [{"asset": f"images/menu/Car_{car}.png"} for car in CARS],
+            "m_ListSizeTex": [[ICON_PX, ICON_PX] for _ in CARS],
+            "m_listIsSprite": [True for _ in CARS]}}]},
+        canvas("MenuCanvas", "menuCanvas", [
+            ui("Background", stretch(), [image([0.55, 0.8, 0.95, 1], raycast=False)]),
+            wheel,
+        ]),
+        ui("DialogRoot", stretch(), [
+            {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingLayerName": "UI",
+                                          "sortingOrder": 10}},
+            {"type": "GraphicRaycaster"},
+        ], ident="dialogRoot"),
+        ui("LoadingScreen", stretch(), [
+            {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingLayerName": "UI",
+                                          "sortingOrder": 20}},
+        ], [ui("Cover", stretch(), [image([0.1, 0.1, 0.2, 1], raycast=False)])], ident="loadingScreen"),
+    ]}
+
+
+def intro_skeleton():
+    return {
+        "skeleton": {"name": "PimbleCar_Intro"},
+        "bones": [{"name": "root"}, {"name": "title", "parent": "root"}],
+        "slots": [{"name": "title", "bone": "title", "attachment": "title"}],
+        "skins": [{"name": "default", "attachments": {
+            "title": {"title": {"path": "images/menu/title.png", "width": 9, "height": 3}}}}],
+        "animations": {"Intro": {"duration": 1.5, "bones": {"title": {
+            "translate": [{"time": 0, "x": 0, "y": 6}, {"time": 0.8, "x": 0, "y": 0.5}],
+            "scale": [{"time": 0.8, "x": 1, "y": 1}, {"time": 1.1, "x": 1.15, "y": 0.9},
+                      {"time": 1.5, "x": 1, "y": 1}]}}}},
+    }
+
+
+def write_json(path, doc):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(doc, indent=2) + "\n")
+
+
+def main():
+    images = ROOT / "images" / "menu"
+    images.mkdir(parents=True, exist_ok=True)
+    for i, car in enumerate(CARS):
+        (images / f"Car_{car}.png").write_bytes(car_icon(i))
+    (images / "title.png").write_bytes(title_image())
+    (images / "play.png").write_bytes(play_image())
+
+    audio = ROOT / "audio" / "menu"
+    for i, car in enumerate(CARS):
+        write_tone(audio / f"Name_{car}.wav", 0.35, 300 + 40 * i, 1.3)
+    for k in range(1, 5):
+        write_tone(audio / f"Voice_{k}.wav", 0.5, 200 + 60 * k, 0.8)
+
+    write_json(ROOT / "skeletons" / "intro" / "PimbleCar_Intro.json", intro_skeleton())
+    write_json(ROOT / "scenes" / "PimbleCar_Intro.json", intro_scene())
+    write_json(ROOT / "scenes" / "PimbleCar_Menu.json", menu_scene())
+
+
+if __name__ == "__main__":
+    main()
