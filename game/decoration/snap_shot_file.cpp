@@ -1,0 +1,97 @@
+#include "game/decoration/snap_shot_file.h"
+
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/storage/data_folders.h"
+#include "engine/storage/file_io.h"
+#include "game/decoration/snap_shot_merge.h"
+
+namespace game {
+
+std::filesystem::path SnapShotFile::GetPath(const std::filesystem::path& writableFolder) {
+  const std::filesystem::path folder = writableFolder / "Decor2";
+  const std::filesystem::path file = folder / "SaveSnapShot2.json";
+  std::error_code ec;
+  if (!std::filesystem::exists(folder, ec)) {
+    std::filesystem::create_directories(folder, ec);
+    if (ec) engine::LogError("Cannot create the snapshot folder '{}': {}", folder.string(), ec.message());
+  }
+  if (!std::filesystem::exists(file, ec) && !ec) engine::WriteFileAtomically(file, "");
+  return file;
+}
+
+std::filesystem::path SnapShotFile::GetPath() {
+  return GetPath(engine::Engine::current().folders().writable());
+}
+
+SnapShotRead SnapShotFile::Load() const {
+  SnapShotRead read;
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(file_, ec);
+  if (status.type() == std::filesystem::file_type::not_found) return read;
+  const std::uintmax_t size = ec ? 0 : std::filesystem::file_size(file_, ec);
+  if (ec) {
+    engine::LogError("Cannot read the snapshot file '{}': {}", file_.string(), ec.message());
+    read.state = SnapShotFileState::Unreadable;
+    return read;
+  }
+  if (size > kMaxFileBytes) {
+    engine::LogWarning("The snapshot file is larger than {} bytes; read as damaged", kMaxFileBytes);
+    read.state = SnapShotFileState::Damaged;
+    return read;
+  }
+  const std::optional<std::string> text = engine::ReadWholeFile(file_);
+  if (!text) {
+    engine::LogError("Cannot read the snapshot file '{}'", file_.string());
+    read.state = SnapShotFileState::Unreadable;
+    return read;
+  }
+  if (text->empty()) return read;
+  const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+  if (!doc.is_array()) {
+    engine::LogWarning("The snapshot file is not a JSON array; read as damaged");
+    read.state = SnapShotFileState::Damaged;
+    return read;
+  }
+  read.state = SnapShotFileState::Valid;
+  read.snapShots.ReadJson(doc);
+  return read;
+}
+
+bool SnapShotFile::Save(const ListDecorSnapShot& snapShots, SnapShotFileState loaded) const {
+  if (loaded == SnapShotFileState::Unreadable) {
+    engine::LogError("The snapshot file could not be read; not saving over it");
+    return false;
+  }
+  if (loaded == SnapShotFileState::Damaged) {
+    std::filesystem::path aside = file_;
+    aside += ".bad";
+    std::error_code ec;
+    std::filesystem::rename(file_, aside, ec);
+    if (ec) {
+      engine::LogError("Cannot keep the damaged snapshot file aside as '{}': {}", aside.string(),
+                       ec.message());
+      return false;
+    }
+    engine::LogWarning("Kept the damaged snapshot file as '{}'", aside.string());
+  }
+  return snapShots.SaveJson(file_);
+}
+
+bool SnapShotFile::AddPicture(const CarDecor& picture) const {
+  SnapShotRead read = Load();
+  if (read.state == SnapShotFileState::Unreadable) {
+    engine::LogError("The snapshot file could not be read; the photo is not saved");
+    return false;
+  }
+  MergeCarDecor(read.snapShots, picture);
+  return Save(read.snapShots, read.state);
+}
+
+}  // namespace game

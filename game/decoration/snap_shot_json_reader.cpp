@@ -1,0 +1,124 @@
+#include "game/decoration/snap_shot_json_reader.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+
+namespace game {
+namespace {
+
+std::string_view Trim(std::string_view text) {
+  const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// from_chars takes '-' but not '+'.
+std::string_view WithoutPlus(std::string_view text) {
+  if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
+  return text;
+}
+
+template <typename T>
+std::string DecimalText(T value) {
+  std::array<char, 32> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  return {buffer.data(), result.ptr};
+}
+
+// The value's text form, none for null, objects and arrays. A JSON number
+// that held a float is given by the shortest decimal of the double the
+// parser made, which is the file's own digits for any float the game wrote.
+std::optional<std::string> TextForm(const nlohmann::json& value) {
+  switch (value.type()) {
+    case nlohmann::json::value_t::string:
+      return value.get_ref<const std::string&>();
+    case nlohmann::json::value_t::number_integer:
+      return DecimalText(value.get<std::int64_t>());
+    case nlohmann::json::value_t::number_unsigned:
+      return DecimalText(value.get<std::uint64_t>());
+    case nlohmann::json::value_t::number_float:
+      return DecimalText(value.get<double>());
+    case nlohmann::json::value_t::boolean:
+      return value.get<bool>() ? "true" : "false";
+    default:
+      return std::nullopt;
+  }
+}
+
+const nlohmann::json* Member(const nlohmann::json& object, std::string_view key) {
+  if (!object.is_object()) return nullptr;
+  const auto it = object.find(key);
+  return it == object.end() ? nullptr : &*it;
+}
+
+// The value for the log line; kept short and printable.
+std::string Printable(const std::optional<std::string>& text) {
+  if (!text) return "(not a number)";
+  std::string out;
+  for (const char c : text->substr(0, 40)) {
+    const auto u = static_cast<unsigned char>(c);
+    out += (u >= 0x20 && u < 0x7F) ? c : '?';
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::int32_t> ParseDecimalInt(std::string_view text) {
+  text = WithoutPlus(Trim(text));
+  std::int32_t value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size())
+    return std::nullopt;
+  return value;
+}
+
+std::optional<float> ParseFiniteFloat(std::string_view text) {
+  text = WithoutPlus(Trim(text));
+  float value = 0;
+  const auto result =
+      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+  if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size() ||
+      !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::string ReadJsonText(const nlohmann::json& object, std::string_view key, std::string fallback) {
+  const nlohmann::json* value = Member(object, key);
+  if (value == nullptr) return fallback;
+  return TextForm(*value).value_or(std::move(fallback));
+}
+
+std::int32_t ReadJsonInt(const nlohmann::json& object, std::string_view key, std::int32_t fallback) {
+  const nlohmann::json* value = Member(object, key);
+  if (value == nullptr) return fallback;
+  const std::optional<std::string> text = TextForm(*value);
+  if (text) {
+    if (const auto number = ParseDecimalInt(*text)) return *number;
+  }
+  engine::LogWarning("Snapshot: '{}' is not an integer: {}; read as 0", key, Printable(text));
+  return 0;
+}
+
+float ReadJsonFloat(const nlohmann::json& object, std::string_view key, float fallback) {
+  const nlohmann::json* value = Member(object, key);
+  if (value == nullptr) return fallback;
+  const std::optional<std::string> text = TextForm(*value);
+  if (text) {
+    if (const auto number = ParseFiniteFloat(*text)) return *number;
+  }
+  engine::LogWarning("Snapshot: '{}' is not a finite number: {}; read as 0", key, Printable(text));
+  return 0;
+}
+
+}  // namespace game

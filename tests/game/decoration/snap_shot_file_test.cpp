@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/storage/data_folders.h"
+#include "engine/storage/file_io.h"
+#include "game/decoration/snap_shot_file.h"
+#include "tests/game/decoration/snap_shot_test_support.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+using snap_shot_test::Picture;
+using snap_shot_test::Summary;
+
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string TextOf(const std::filesystem::path& file) {
+  return engine::ReadWholeFile(file).value_or("(none)");
+}
+
+constexpr const char* kOneJeep =
+    R"([{"NameCar":"JEEP","NameCharactor":"OLKA","ID":1,"ListPartCar":[{"PositionPartCar":{"x":0,"y":0},)"
+    R"("ScalePartCar":{"x":0,"y":0},"SortingLayerName":"","SortingLayer":"5","PathMainBinary":"OLKA_JEEP/part"}]}])";
+
+}  // namespace
+
+TEST(decoration, SnapshotPathIsCreatedUnderTheWritableFolder) {
+  testing_support::TestEngine t;
+  const std::filesystem::path file = game::SnapShotFile::GetPath();
+  EXPECT_EQ(file, t.engine().folders().writable() / "Decor2" / "SaveSnapShot2.json");
+  ASSERT_TRUE(std::filesystem::is_regular_file(file));
+  EXPECT_EQ(std::filesystem::file_size(file), 0u);
+  EXPECT_EQ(game::SnapShotFile(file).Load().state, game::SnapShotFileState::Empty);
+
+  WriteText(file, kOneJeep);
+  EXPECT_EQ(game::SnapShotFile::GetPath(), file);  // an existing file is left as it is
+  EXPECT_EQ(TextOf(file), kOneJeep);
+}
+
+TEST(decoration, SnapshotFirstPhotoWritesOneRecord) {
+  testing_support::TempFolder folder;
+  const game::SnapShotFile file(game::SnapShotFile::GetPath(folder.path()));
+  ASSERT_TRUE(file.AddPicture(Picture("JEEP", "OLKA", 5)));
+  EXPECT_EQ(TextOf(file.path()), kOneJeep);
+  EXPECT_FALSE(std::filesystem::exists(file.path().string() + ".tmp"));
+}
+
+// A file that does not parse, is not an array or is too large gives no
+// records, and the next photo keeps it aside before writing a fresh file.
+TEST(decoration, SnapshotDamagedFileIsKeptAsideAtTheNextSave) {
+  const std::string tooLarge = "[" + std::string(game::SnapShotFile::kMaxFileBytes, ' ') + "]";
+  for (const std::string& damaged :
+       {std::string("[{\"NameCar\":\"JEEP\""), std::string(R"({"NameCar":"JEEP"})"),
+        std::string("\x00\x01", 2), tooLarge}) {
+    SCOPED_TRACE(damaged.substr(0, 20));
+    testing_support::TempFolder folder;
+    const game::SnapShotFile file(game::SnapShotFile::GetPath(folder.path()));
+    WriteText(file.path(), damaged);
+    const game::SnapShotRead read = file.Load();
+    EXPECT_EQ(read.state, game::SnapShotFileState::Damaged);
+    EXPECT_TRUE(read.snapShots.p_ListCarDecor.empty());
+
+    ASSERT_TRUE(file.AddPicture(Picture("JEEP", "OLKA", 5)));
+    EXPECT_EQ(TextOf(file.path()), kOneJeep);
+    EXPECT_EQ(TextOf(file.path().string() + ".bad"), damaged);
+  }
+}
+
+TEST(decoration, SnapshotUnreadableFileIsNeverSavedOver) {
+  testing_support::TempFolder folder;
+  const std::filesystem::path path = folder.path() / "Decor2" / "SaveSnapShot2.json";
+  std::filesystem::create_directories(path / "inside");  // a folder where the file should be
+  const game::SnapShotFile file(game::SnapShotFile::GetPath(folder.path()));
+  engine::LogCapture log;
+  EXPECT_EQ(file.Load().state, game::SnapShotFileState::Unreadable);
+  EXPECT_FALSE(file.AddPicture(Picture("JEEP", "OLKA", 5)));
+  EXPECT_TRUE(std::filesystem::is_directory(path / "inside"));
+  EXPECT_FALSE(std::filesystem::exists(path.string() + ".bad"));
+  EXPECT_TRUE(log.Contains("not saved", engine::LogLevel::Error));
+}
+
+TEST(decoration, SnapshotFailedWriteLeavesTheOldFileWhole) {
+  for (const bool damagedBefore : {false, true}) {
+    SCOPED_TRACE(damagedBefore ? "damaged file" : "valid file");
+    testing_support::TempFolder folder;
+    const game::SnapShotFile file(game::SnapShotFile::GetPath(folder.path()));
+    const std::string before = damagedBefore ? "{broken" : kOneJeep;
+    WriteText(file.path(), before);
+    // The temporary file cannot be made: the write fails before the rename.
+    std::filesystem::create_directories(file.path().string() + ".tmp/blocked");
+    engine::LogCapture log;
+    EXPECT_FALSE(file.AddPicture(Picture("JEEP", "MIREL", 6)));
+    EXPECT_GT(log.Count(engine::LogLevel::Error), 0u);
+    // What the file held is still there: in place, or kept aside when damaged.
+    EXPECT_EQ(TextOf(damagedBefore ? std::filesystem::path(file.path().string() + ".bad") : file.path()),
+              before);
+
+    std::filesystem::remove_all(file.path().string() + ".tmp");
+    ASSERT_TRUE(file.AddPicture(Picture("JEEP", "MIREL", 6)));
+    const std::vector<std::string> expected =
+        damagedBefore ? std::vector<std::string>{"JEEP MIREL 1 #6"}
+                      : std::vector<std::string>{"JEEP OLKA 2 #5", "JEEP MIREL 1 #6"};
+    EXPECT_EQ(Summary(file.Load().snapShots), expected);
+  }
+}
