@@ -172,6 +172,9 @@ TEST(journey, MenuAlbumReturnTapsTheVehicleOnceThePackHasLoaded) {
     t.Frames(images + 2, kStep);
     EXPECT_TRUE(MenuCar::ST_IsClick);
     EXPECT_NEAR(game::CircleMenuRotation::ST_Instance()->Angle(), 60.0f, 1e-3f);  // turned to the vehicle
+    Input().Tap(
+        journey_test::ScreenOf(*journey_test::Find("BtnCar_JEEP")));  // later buttons' starts kept it shut
+    t.Frame(kStep);
     const MenuCar* police = Police()->GetComponent<MenuCar>();
     EXPECT_NEAR(police->m_ScaleOld.x, 1.4f, 1e-4f);  // jumps to 1.4, grows to 1.7
     EXPECT_NEAR(police->m_ScaleNew.x, 1.7f, 1e-4f);
