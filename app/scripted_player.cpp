@@ -33,6 +33,16 @@ bool ScriptedPlayer::WaitForScene(std::string_view scene, int budget) {
 
 engine::GameObject* ScriptedPlayer::Find(std::string_view name) const { return engine_.world().Find(name); }
 
+std::vector<engine::GameObject*> ScriptedPlayer::FindAllStartingWith(std::string_view prefix) const {
+  std::vector<engine::GameObject*> found;
+  for (engine::GameObject* go : engine_.world().AllObjects()) {
+    if (go->activeInHierarchy() && !go->pendingDestroy() && go->name().starts_with(prefix)) found.push_back(go);
+  }
+  return found;
+}
+
+const std::string& ScriptedPlayer::LastLoadRequest() const { return engine_.scenes().lastRequest(); }
+
 std::optional<engine::Vector2> ScriptedPlayer::ScreenPositionOf(const engine::GameObject& object) const {
   if (const auto* rect = dynamic_cast<const engine::RectTransform*>(object.transform())) {
     const auto corners = rect->GetWorldCorners();

@@ -8,7 +8,9 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -32,6 +34,10 @@ class ScriptedPlayer {
 
   /// The first active object of that name in the live scene.
   engine::GameObject* Find(std::string_view name) const;
+  /// Active objects whose name starts with `prefix`, in creation order.
+  std::vector<engine::GameObject*> FindAllStartingWith(std::string_view prefix) const;
+  /// The scene the game last asked to load (whether or not it exists).
+  const std::string& LastLoadRequest() const;
   /// Where a child would touch the object: the centre of a UI rectangle,
   /// or the object's position seen through the main camera.
   std::optional<engine::Vector2> ScreenPositionOf(const engine::GameObject& object) const;

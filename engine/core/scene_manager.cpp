@@ -1,5 +1,7 @@
 #include "engine/core/scene_manager.h"
 
+#include <filesystem>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/project_settings.h"
@@ -10,6 +12,7 @@
 namespace engine {
 
 void SceneManager::LoadScene(std::string_view name) {
+  lastRequest_ = std::string(name);
   if (!engine_.project().HasScene(name)) {
     LogError("Scene '{}' is not in the scene list and cannot be loaded", name);
     return;
@@ -21,9 +24,16 @@ void SceneManager::ApplyPendingLoad() {
   if (!pending_) return;
   const std::string name = std::move(*pending_);
   pending_.reset();
+  const auto file = engine_.folders().readOnly() / "scenes" / (name + ".json");
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) {
+    LogWarning("Scene '{}' is listed but the content has no file for it", name);
+    missing_ = name;
+    return;
+  }
   engine_.world().DestroySceneObjects();
   active_ = name;
-  SceneBuilder::LoadSceneFile(engine_.folders().readOnly() / "scenes" / (name + ".json"));
+  SceneBuilder::LoadSceneFile(file);
   ++loadCount_;
   engine_.NotifySceneLoaded();
   sceneLoaded.Invoke(active_);

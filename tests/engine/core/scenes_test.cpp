@@ -94,6 +94,17 @@ TEST_F(scenes, UnknownSceneIsLoggedAndChangesNothing) {
   EXPECT_NE(engine().world().Find("stays"), nullptr);
 }
 
+TEST_F(scenes, ListedSceneWithoutFileWarnsAndChangesNothing) {
+  engine::GameObject::Create("stays");
+  engine::LogCapture capture;
+  engine().scenes().LoadScene("B");  // listed, no file written
+  Frame();
+  EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
+  EXPECT_TRUE(capture.Contains("'B'", engine::LogLevel::Warning));
+  EXPECT_EQ(engine().scenes().missingScene(), "B");
+  EXPECT_NE(engine().world().Find("stays"), nullptr);
+}
+
 TEST_F(scenes, FieldsAndReferencesResolveBeforeCreationCallbacks) {
   WriteScene("A", kSceneA);
   engine().scenes().LoadScene("A");
