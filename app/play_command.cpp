@@ -15,6 +15,7 @@
 #include "game/foundation/enum_collection.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/global_define.h"
+#include "game/journey/puzzle_manager.h"
 
 namespace app {
 namespace {
@@ -69,6 +70,10 @@ bool AssemblePuzzle(ScriptedPlayer& p, CAR_TYPE car) {
     p.Step(40);  // the snap, the combo and its sound
   }
   if (!p.StepUntil([&] { return p.LastLoadRequest() == minigame; }, kStepBudget * 2)) return false;
+  // Reported, not played: the combo the child reached.
+  if (const game::PuzzleManager* puzzle = game::PuzzleManager::Instance()) {
+    p.out() << "puzzle combo " << puzzle->m_levelSoundPuzzle << '\n';
+  }
   p.Step(2);  // the load comes due
   return true;
 }
@@ -124,7 +129,7 @@ int PlayVehicle(const PlayOptions& options, CAR_TYPE car, std::ostream& out) {
     if (name == game::GlobalDefine::PIMBLECAR_SCENE_PUZZLE) out << "character " << CharacterOfThePlay() << '\n';
   });
   engine.scenes().LoadScene(engine.project().scenes().front());
-  ScriptedPlayer player(engine);
+  ScriptedPlayer player(engine, out);
   std::string ending = "road complete";
   for (const RoadStep& step : Road(car)) {
     const bool done = step.run(player);

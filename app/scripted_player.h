@@ -25,7 +25,10 @@ class ScriptedPlayer {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
 
-  explicit ScriptedPlayer(engine::Engine& engine) : engine_(engine) {}
+  ScriptedPlayer(engine::Engine& engine, std::ostream& out) : engine_(engine), out_(out) {}
+
+  /// Where the road reports what it saw.
+  std::ostream& out() { return out_; }
 
   void Step(int frames = 1);
   /// Steps until `done` holds, at most `budget` frames; whether it held.
@@ -52,6 +55,7 @@ class ScriptedPlayer {
 
  private:
   engine::Engine& engine_;
+  std::ostream& out_;
   int frames_ = 0;
 };
 

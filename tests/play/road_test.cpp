@@ -29,6 +29,7 @@ TEST(road, EveryVehicleIsAssembledUpToItsMinigameWithNoErrorLogged) {
     EXPECT_NE(out.find("scene " + choose + "\n"), std::string::npos) << choose << "\n" << out;
     EXPECT_NE(out.find("road ends at " + minigame + ","), std::string::npos) << minigame << "\n" << out;
   }
+  EXPECT_NE(out.find("puzzle combo 5\n"), std::string::npos) << out;  // five right drops in a row
   EXPECT_EQ(out.find("stopped"), std::string::npos) << out;
 }
 
