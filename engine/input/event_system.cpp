@@ -44,6 +44,9 @@ EventSystem* EventSystem::current() {
 
 void EventSystem::RegisterRaycaster(Raycaster* raycaster) {
   if (raycaster == nullptr) return;
+  // Forget raycasters that died first: a new one may live at a dead one's
+  // address and must not be taken for it.
+  std::erase_if(raycasters_, [](const Registration& r) { return r.tracked && !r.life; });
   for (const Registration& r : raycasters_) {
     if (r.raycaster == raycaster) return;
   }
