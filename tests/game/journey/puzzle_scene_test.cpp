@@ -55,8 +55,6 @@ TEST(journey, PuzzleSceneOfEveryVehicleAssemblesAndRequestsItsMinigame) {
     game::GameManager::Instance()->CarType = car;
     engine.scenes().LoadScene(game::GlobalDefine::PIMBLECAR_SCENE_PUZZLE);
     engine.StepFrames(120, kStep);
-    std::string requested;
-    engine.scenes().sceneLoaded.Subscribe([&requested](const std::string& name) { requested = name; });
 
     engine::InputSystem& input = *engine::InputSystem::current();
     input.set_worldToScreen(
@@ -72,8 +70,10 @@ TEST(journey, PuzzleSceneOfEveryVehicleAssemblesAndRequestsItsMinigame) {
       engine.StepFrames(48, kStep);
     }
     EXPECT_EQ(combo, 5);
-    for (int i = 0; i < 600 && requested.empty(); ++i) engine.Step(kStep);
-    EXPECT_EQ(requested, game::PuzzleManager::MinigameScene(car));
+    // The minigame scenes come later: the request is what the puzzle owes.
+    const std::string_view minigame = game::PuzzleManager::MinigameScene(car);
+    for (int i = 0; i < 600 && engine.scenes().lastRequest() != minigame; ++i) engine.Step(kStep);
+    EXPECT_EQ(engine.scenes().lastRequest(), minigame);
     // The minigame scenes come later: only their missing files may complain.
     std::size_t errors = 0;
     for (const auto& record : log.records()) {
