@@ -1,5 +1,7 @@
 #include "engine/core/scene_manager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 
 #include "engine/core/engine.h"
@@ -8,8 +10,24 @@
 #include "engine/core/world.h"
 #include "engine/scene_io/scene_builder.h"
 #include "engine/storage/data_folders.h"
+#include "engine/storage/file_io.h"
 
 namespace engine {
+
+namespace {
+constexpr float kProgressPrepared = 0.9f;
+
+std::filesystem::path SceneFile(Engine& engine, const std::string& name) {
+  return engine.folders().readOnly() / "scenes" / (name + ".json");
+}
+}  // namespace
+
+void AsyncOperation::Finish(bool failed) {
+  document_.reset();
+  failed_ = failed;
+  done_ = true;
+  progress_ = 1.0f;
+}
 
 void SceneManager::LoadScene(std::string_view name) {
   lastRequest_ = std::string(name);
@@ -17,23 +35,90 @@ void SceneManager::LoadScene(std::string_view name) {
     LogError("Scene '{}' is not in the scene list and cannot be loaded", name);
     return;
   }
+  SupersedeBackgroundLoad();
   pending_ = std::string(name);
 }
 
-void SceneManager::ApplyPendingLoad() {
-  if (!pending_) return;
-  const std::string name = std::move(*pending_);
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
+  lastRequest_ = std::string(name);
+  auto op = std::make_shared<AsyncOperation>();
+  op->sceneName_ = std::string(name);
+  if (!engine_.project().HasScene(name)) {
+    LogError("Scene '{}' is not in the scene list and cannot be loaded", name);
+    op->Finish(true);
+    return op;
+  }
+  SupersedeBackgroundLoad();
   pending_.reset();
-  const auto file = engine_.folders().readOnly() / "scenes" / (name + ".json");
+  background_ = op;
+  return op;
+}
+
+bool SceneManager::loadPending() const {
+  return pending_.has_value() || (background_ && background_->allowSceneActivation);
+}
+
+void SceneManager::SupersedeBackgroundLoad() {
+  if (!background_) return;
+  LogInfo("The background load of scene '{}' gives way to a later load", background_->sceneName_);
+  background_->Finish(true);
+  background_.reset();
+}
+
+bool SceneManager::HasSceneFile(const std::string& name) {
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) {
-    LogWarning("Scene '{}' is listed but the content has no file for it", name);
-    missing_ = name;
+  if (std::filesystem::exists(SceneFile(engine_, name), ec)) return true;
+  LogWarning("Scene '{}' is listed but the content has no file for it", name);
+  missing_ = name;
+  return false;
+}
+
+bool SceneManager::PrepareBackgroundLoad(AsyncOperation& op) {
+  if (!HasSceneFile(op.sceneName_)) {
+    op.Finish(true);
+    return false;
+  }
+  const auto text = ReadWholeFile(SceneFile(engine_, op.sceneName_));
+  // A corrupt file is left to the swap, which reports it as LoadScene does.
+  op.document_ =
+      std::make_shared<const nlohmann::json>(text ? nlohmann::json::parse(*text, nullptr, false)
+                                                  : nlohmann::json(nlohmann::json::value_t::discarded));
+  op.progress_ = kProgressPrepared;
+  return true;
+}
+
+void SceneManager::ApplyPendingLoad() {
+  if (pending_) {
+    const std::string name = std::move(*pending_);
+    pending_.reset();
+    if (!HasSceneFile(name)) return;
+    BeginSwap(name);
+    SceneBuilder::LoadSceneFile(SceneFile(engine_, name));
+    EndSwap();
     return;
   }
+  if (!background_) return;
+  const std::shared_ptr<AsyncOperation> op = background_;
+  if (!op->document_ && !PrepareBackgroundLoad(*op)) {
+    background_.reset();
+    return;
+  }
+  if (!op->allowSceneActivation) return;
+  background_.reset();
+  const std::shared_ptr<const nlohmann::json> doc = op->document_;
+  // Done before the new scene's callbacks run, so they see it finished.
+  op->Finish(false);
+  BeginSwap(op->sceneName_);
+  SceneBuilder::BuildScene(*doc, op->sceneName_ + ".json");
+  EndSwap();
+}
+
+void SceneManager::BeginSwap(const std::string& name) {
   engine_.world().DestroySceneObjects();
   active_ = name;
-  SceneBuilder::LoadSceneFile(file);
+}
+
+void SceneManager::EndSwap() {
   ++loadCount_;
   engine_.NotifySceneLoaded();
   sceneLoaded.Invoke(active_);

@@ -4,7 +4,20 @@
 // effect at the start of the next frame: the current scene's objects are
 // destroyed (except those kept across loads), the new scene's file is read
 // and its objects created, then sceneLoaded is raised.
+//
+// LoadSceneAsync reads the scene at the next frame's load step but swaps
+// only while its operation allows activation; held back, it waits at
+// progress 0.9 with the current scene untouched, and the first load step
+// after activation is allowed swaps exactly as LoadScene does:
+//
+//   auto op = engine::Engine::current().scenes().LoadSceneAsync("Intro");
+//   op->allowSceneActivation = false;   // read, but keep the current scene
+//   ...
+//   op->allowSceneActivation = true;    // swaps at the next frame
 
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,19 +28,52 @@ namespace engine {
 
 class Engine;
 
+/// A scene load started by LoadSceneAsync. Never null: a request that
+/// cannot load gives an operation that is already done and failed.
+class AsyncOperation {
+ public:
+  /// 0 when asked for, 0.9 once the scene is read and waits for
+  /// activation, 1 when the scene is in place (or the load failed).
+  float progress() const { return progress_; }
+  bool isDone() const { return done_; }
+  /// Done without loading its scene: an unknown or missing scene, or a
+  /// later load that took its place.
+  bool failed() const { return failed_; }
+  const std::string& sceneName() const { return sceneName_; }
+
+  /// While false the read scene waits and the current one stays.
+  bool allowSceneActivation = true;
+
+ private:
+  friend class SceneManager;
+  void Finish(bool failed);
+
+  std::string sceneName_;
+  std::shared_ptr<const nlohmann::json> document_;  // the read scene, once prepared
+  float progress_ = 0.0f;
+  bool done_ = false;
+  bool failed_ = false;
+};
+
 class SceneManager {
  public:
   explicit SceneManager(Engine& engine) : engine_(engine) {}
 
   /// Requests a load; an unknown name logs an error and changes nothing.
-  /// A later request in the same frame replaces an earlier one. A scene the
-  /// project lists but whose file the content lacks (a scene not built
-  /// yet) logs a warning at load time, changes nothing and is remembered in
-  /// missingScene().
+  /// A later request in the same frame replaces an earlier one, and any
+  /// request ends a background load that has not swapped yet (that
+  /// operation finishes as failed). A scene the project lists but whose
+  /// file the content lacks (a scene not built yet) logs a warning at load
+  /// time, changes nothing and is remembered in missingScene().
   void LoadScene(std::string_view name);
+  /// Starts a background load (see the top of this file). An unknown name
+  /// logs an error, changes nothing and gives a done, failed operation.
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
   /// Frame step 1.
   void ApplyPendingLoad();
-  bool loadPending() const { return pending_.has_value(); }
+  /// Whether the next load step swaps scenes (a held background load is
+  /// not pending).
+  bool loadPending() const;
 
   const std::string& activeSceneName() const { return active_; }
   /// Scene loads completed so far.
@@ -41,8 +87,20 @@ class SceneManager {
   Event<const std::string&> sceneLoaded;
 
  private:
+  /// Ends the background load waiting here, if any, as failed.
+  void SupersedeBackgroundLoad();
+  /// Reads the background load's scene; false (operation failed) when the
+  /// content has no file for it.
+  bool PrepareBackgroundLoad(AsyncOperation& op);
+  /// Around building a scene: the old scene goes first, then the new one
+  /// is counted and announced.
+  void BeginSwap(const std::string& name);
+  void EndSwap();
+  bool HasSceneFile(const std::string& name);
+
   Engine& engine_;
   std::optional<std::string> pending_;
+  std::shared_ptr<AsyncOperation> background_;
   std::string active_;
   std::string missing_;
   std::string lastRequest_;

@@ -4,6 +4,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/render/material.h"
+#include "engine/render/texture_2d.h"
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_data_asset.h"
@@ -52,12 +54,14 @@ void SkeletonComponent::Initialize(bool overwrite) {
   // the caller, and the state notices its own end.
   std::unique_ptr<AnimationState> oldState = std::move(state_);
   skeleton_.reset();
+  builtFrom_.reset();
   oldState.reset();
   if (!skeletonDataAsset) return;
   auto data = skeletonDataAsset->GetSkeletonData();
   auto stateData = skeletonDataAsset->GetAnimationStateData();
   if (!data || !stateData) return;
   skeleton_ = std::make_unique<Skeleton>(data);
+  builtFrom_ = skeletonDataAsset;
   ++buildCount_;
   if (!initialSkinName.empty()) skeleton_->SetSkin(initialSkinName);
   skeleton_->SetSlotsToSetupPose();
@@ -138,6 +142,12 @@ void SkeletonComponent::CollectDrawItems(std::vector<SkeletonDrawItem>& out) con
                   sk.b * slot.color.b * a->color.b * tint.b, sk.a * slot.color.a * a->color.a * tint.a};
     if (c.a <= 0.0f) continue;
     SkeletonDrawItem item;
+    if (auto material = builtFrom_->PageMaterial(a->page)) {
+      const auto& texture = material->mainTexture();
+      if (!Drawable(texture)) continue;
+      item.texture = texture;
+      item.material = std::move(material);
+    }
     item.texturePath = a->texturePath;
     item.atlas = a->atlas;
     item.region = a->region;

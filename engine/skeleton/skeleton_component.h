@@ -83,7 +83,10 @@ class SkeletonComponent : public Component {
 
   /// One frame of the animation step: advance, pose, followers.
   void Advance(float dt);
-  /// Appends the quads this skeleton shows, back to front.
+  /// Appends the quads this skeleton shows, back to front. A quad of an
+  /// atlas page takes the page material's current main texture; a page
+  /// whose material has none (never given, cleared, or destroyed) is left
+  /// out.
   void CollectDrawItems(std::vector<SkeletonDrawItem>& out) const;
 
   void Awake() override;
@@ -99,6 +102,7 @@ class SkeletonComponent : public Component {
 
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationState> state_;
+  std::shared_ptr<SkeletonDataAsset> builtFrom_;  // whose page materials the skeleton draws with
   std::string animationName_;
   Color pendingColor_;
   std::uint64_t buildCount_ = 0;

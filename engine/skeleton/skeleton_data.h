@@ -53,6 +53,7 @@ struct RegionAttachment {
   // Where the pixels come from, resolved at load.
   const Atlas* atlas = nullptr;  ///< the atlas holding the region; null: an image of its own
   int region = -1;               ///< region index in `atlas`
+  int page = -1;                 ///< page index over all atlases in order (its material's place); -1: none
   std::string texturePath;       ///< the page's or the image's content path
 };
 

@@ -2,7 +2,11 @@
 
 #include <filesystem>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture_2d.h"
 #include "engine/skeleton/animation_state_data.h"
 #include "engine/skeleton/atlas.h"
 #include "engine/skeleton/skeleton_data.h"
@@ -35,6 +39,11 @@ std::shared_ptr<const SkeletonData> SkeletonDataAsset::GetSkeletonData() {
   return data_;
 }
 
+std::shared_ptr<Material> SkeletonDataAsset::PageMaterial(int page) const {
+  if (page < 0 || static_cast<std::size_t>(page) >= materials.size()) return nullptr;
+  return materials[static_cast<std::size_t>(page)];
+}
+
 std::shared_ptr<const AnimationStateData> SkeletonDataAsset::GetAnimationStateData() {
   if (stateData_) return stateData_;
   auto data = GetSkeletonData();
@@ -53,6 +62,25 @@ void SkeletonDataAsset::Clear() {
 }
 
 namespace {
+
+constexpr const char* kPageShader = "Skeleton/Default";
+
+// A page's material with the page's image of the content folder; without
+// that image it stays untextured (and the page draws nothing).
+std::shared_ptr<Material> PageMaterialOf(const AtlasPage& page, const std::filesystem::path& atlasFile) {
+  auto material = std::make_shared<Material>(Shader::Find(kPageShader));
+  material->set_name(page.name);
+  Resources& resources = Engine::current().resources();
+  const auto image = resources.ContentFile(page.texturePath);
+  std::error_code ec;
+  if (image && std::filesystem::exists(*image, ec)) {
+    material->set_mainTexture(resources.Load<Texture2D>(page.texturePath));
+  } else {
+    LogWarning("{}: page '{}' has no image '{}'; it draws nothing", atlasFile.string(), page.name,
+               page.texturePath);
+  }
+  return material;
+}
 
 // A skeleton file of the content folder. Its optional "skeleton" header may
 // list atlas files (relative to the skeleton file) and a default mix.
@@ -82,6 +110,8 @@ std::shared_ptr<void> LoadSkeletonFile(const std::filesystem::path& file) {
           LogError("{}", error);
           return nullptr;
         }
+        for (const AtlasPage& page : atlas->pages)
+          asset->materials.push_back(PageMaterialOf(page, atlasFile));
         asset->atlases.push_back(std::move(atlas));
       }
     }

@@ -6,6 +6,13 @@
 // own Skeleton and AnimationState from it. Scene data names skeleton files
 // by content path ({"asset": "skeletons/police.json"}); the game also
 // makes assets at run time from text (FromText).
+//
+// The atlas pages draw through materials, one per page over the atlases in
+// order. Draw items read a page material's main texture when they are
+// collected, so a texture written into the material later (the run-time
+// builders do) is seen at once, and clearing it hides the page. A skeleton
+// file loaded by content path gets a material per page holding the page's
+// image; an asset made from text gets the materials its maker lists.
 
 #include <memory>
 #include <string>
@@ -15,6 +22,7 @@
 namespace engine {
 
 class Atlas;
+class Material;
 class SkeletonData;
 class AnimationStateData;
 
@@ -38,6 +46,10 @@ class SkeletonDataAsset {
   std::vector<std::shared_ptr<const Atlas>> atlases;  ///< searched in order for attachment regions
   float defaultMix = 0.0f;                            ///< cross-fade for pairs not listed
   std::vector<AnimationMix> mixes;                    ///< per-pair cross-fades
+  std::vector<std::shared_ptr<Material>> materials;   ///< atlas page materials, over the atlases in order
+
+  /// The material of a page (RegionAttachment::page); null when none is listed.
+  std::shared_ptr<Material> PageMaterial(int page) const;
 
   /// The data, read on first use; null (one error logged) when the text is
   /// rejected.

@@ -1,9 +1,10 @@
 #pragma once
 
 // SkeletonGraphic: a skeleton shown on a UI canvas. Its transform is in
-// canvas pixels; one skeleton unit is `referencePixelsPerUnit` pixels (the
-// canvas's setting, kept here until UI canvases carry it). Its own colour
-// tints the whole graphic on top of the skeleton colour (fades use it).
+// canvas units; one skeleton unit is the reference pixels per unit of the
+// canvas it is under (the nearest enabled one), or its own
+// `referencePixelsPerUnit` when it is under none. Its own colour tints the
+// whole graphic on top of the skeleton colour (fades use it).
 
 #include "engine/skeleton/skeleton_component.h"
 
@@ -11,16 +12,19 @@ namespace engine {
 
 class SkeletonGraphic : public SkeletonComponent {
  public:
-  float referencePixelsPerUnit = 100.0f;  ///< canvas pixels per skeleton unit
+  float referencePixelsPerUnit = 100.0f;  ///< canvas units per skeleton unit when under no canvas
   Color color;                            ///< the graphic's tint (white)
 
-  float unitsToTransform() const override { return referencePixelsPerUnit; }
+  /// Canvas units per skeleton unit: the canvas's value, else the own one.
+  float pixelsPerUnit() const;
+
+  float unitsToTransform() const override { return pixelsPerUnit(); }
   Color drawTint() const override { return color; }
 
   static void Reflect(TypeBuilder<SkeletonGraphic>& t) {
     t.Base<SkeletonComponent>()
         .Field("referencePixelsPerUnit", &SkeletonGraphic::referencePixelsPerUnit,
-               "canvas pixels per skeleton unit")
+               "canvas units per skeleton unit when under no canvas")
         .Field("color", &SkeletonGraphic::color, "tint of the whole graphic");
   }
 };

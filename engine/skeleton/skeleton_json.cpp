@@ -160,14 +160,17 @@ class SkeletonJsonReader {
       in_.Fail(named + ": size must not be negative");
       return false;
     }
+    int pagesBefore = 0;  // pages of the atlases searched so far: materials are listed over all of them
     for (const auto& atlas : atlases_) {
       if (atlas == nullptr) continue;
       if (const AtlasRegion* r = atlas->FindRegion(a.path)) {
         a.atlas = atlas.get();
         a.region = static_cast<int>(r - atlas->regions.data());
+        a.page = pagesBefore + r->page;
         a.texturePath = atlas->pages[static_cast<std::size_t>(r->page)].texturePath;
         return true;
       }
+      pagesBefore += static_cast<int>(atlas->pages.size());
     }
     a.texturePath = a.path;
     return true;

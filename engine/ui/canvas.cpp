@@ -91,7 +91,9 @@ void Canvas::Reflect(TypeBuilder<Canvas>& t) {
       .Field("referenceResolution", &Canvas::referenceResolution_, "layout screen size, pixels; (0, 0) none")
       .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight_, "0 scale by width, 1 by height; default 0")
       .Field("scaleFactor", &Canvas::scaleFactor_,
-             "pixels per unit without a reference resolution; default 1");
+             "pixels per unit without a reference resolution; default 1")
+      .Field("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit_,
+             "canvas units per unit of UI skeletons; default 100");
 }
 
 PIMBLE_REGISTER_COMPONENT(Canvas);

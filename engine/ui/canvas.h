@@ -46,6 +46,12 @@ class Canvas : public Component, public ILateUpdate {
   /// canvases that set one, else the fixed factor (default 1).
   float scaleFactor() const;
   void set_scaleFactor(float factor);
+  /// Canvas units per unit of the content drawn on it (UI skeletons); a
+  /// value above 0, default 100.
+  float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
+  void set_referencePixelsPerUnit(float value) {
+    if (value > 0.0f) referencePixelsPerUnit_ = value;
+  }
 
   /// Whether no canvas above it is enabled.
   bool isRootCanvas() const;
@@ -74,6 +80,7 @@ class Canvas : public Component, public ILateUpdate {
   Vector2 referenceResolution_;
   float matchWidthOrHeight_ = 0.0f;
   float scaleFactor_ = 1.0f;
+  float referencePixelsPerUnit_ = 100.0f;
   Vector3 fittedFor_{-1.0f, -1.0f, -1.0f};  // screen width, height, factor of the last fit
 };
 

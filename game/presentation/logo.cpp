@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
 #include "engine/skeleton/animation_state.h"
 #include "game/foundation/global_define.h"
 #include "game/foundation/utilities.h"
@@ -21,6 +23,11 @@ void Logo::Start() {
   skeletonRuntime->state()->Complete.Subscribe(this, [self](engine::TrackEntry&) {
     if (self) self->LoadIntro();
   });
+}
+
+void Logo::LoadAsyncScene() {
+  async = engine::Engine::current().scenes().LoadSceneAsync(GlobalDefine::PIMBLECAR_SCENE_INTRO);
+  async->allowSceneActivation = false;
 }
 
 void Logo::LoadIntro() {

@@ -91,6 +91,8 @@ void SkeletonCreateRuntime::Create() {
   if (m_fScale == 0.0f) m_fScale = 1.0f;
   m_listMaterialTemp.clear();
   const auto& textures = m_DoUseDirectTex2D ? m_listDirectUseTexture : m_listTexture;
+  // The copies stand in their originals' places as the atlas pages' materials.
+  std::vector<std::shared_ptr<engine::Material>> pageMaterials(m_listMaterial.size());
   for (std::size_t k = 0; k < m_listMaterial.size(); ++k) {
     if (!m_listMaterial[k]) {
       engine::LogError("{}", gameObject()->name());
@@ -105,11 +107,13 @@ void SkeletonCreateRuntime::Create() {
         engine::LogError("{}", gameObject()->name());
       }
     }
+    pageMaterials[k] = copy;
     m_listMaterialTemp.push_back(std::move(copy));
   }
   const auto& text = m_IsBinarySkeleton ? m_BinaryFile : m_JsonFile;
   asset = engine::SkeletonDataAsset::FromText(text ? std::string(text->text()) : std::string(),
                                               text ? text->name() : gameObject()->name(), m_fScale, m_Atlas);
+  asset->materials = std::move(pageMaterials);
   TakeComponent();
   if (engine::SkeletonComponent* component = m_Animation.get()) {
     component->SetSkeletonDataAsset(asset);

@@ -159,6 +159,9 @@ void SkeletonCreateRuntimeCar::Create(bool useSibling) {
     m_skeDataAsset =
         engine::SkeletonDataAsset::FromText(text ? std::string(text->text()) : std::string(),
                                             text ? text->name() : gameObject()->name(), fScale, atlas);
+    // The listed materials are the pages' materials: what is written into
+    // them later (ReloadMaterials, UnloadTex) is what the skeleton shows.
+    m_skeDataAsset->materials = listMaterial;
   }
   component->SetSkeletonDataAsset(m_skeDataAsset);
   if (sibling != nullptr && !sibling->m_skeDataAsset) sibling->m_skeDataAsset = m_skeDataAsset;

@@ -129,8 +129,10 @@ TEST_F(scenes, FieldsAndReferencesResolveBeforeCreationCallbacks) {
 }
 
 TEST_F(scenes, LoadDestroysOldObjectsFirstThenCreatesAndNotifies) {
-  WriteScene("A", R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "fields": {"label": "a"}}]}]})");
-  WriteScene("B", R"({"objects": [{"name": "b", "components": [{"type": "Recorder", "fields": {"label": "b"}}]}]})");
+  WriteScene(
+      "A", R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "fields": {"label": "a"}}]}]})");
+  WriteScene(
+      "B", R"({"objects": [{"name": "b", "components": [{"type": "Recorder", "fields": {"label": "b"}}]}]})");
   engine().scenes().sceneLoaded.Subscribe([](const std::string& n) { Journal().push_back("loaded " + n); });
   engine().scenes().LoadScene("A");
   Frame();
@@ -225,6 +227,112 @@ TEST_F(scenes, MethodsByName) {
   EXPECT_EQ(engine::SendMessage(*linker->gameObject(), "Ping"), 1);
   EXPECT_EQ(linker->pings, 2);
   EXPECT_EQ(linker->p_Count, 4);
+}
+
+// Background loads: scene "A" holds object "a", "B" holds "b".
+constexpr const char* kSceneWithA = R"({"objects": [{"name": "a"}]})";
+constexpr const char* kSceneWithB = R"({"objects": [{"name": "b"}]})";
+
+TEST_F(scenes, HeldBackgroundLoadWaitsAtNinetyPercentAndKeepsTheCurrentScene) {
+  WriteScene("A", kSceneWithA);
+  engine::GameObject::Create("here");
+  std::vector<std::string> loaded;
+  engine().scenes().sceneLoaded.Subscribe([&loaded](const std::string& n) { loaded.push_back(n); });
+  auto op = engine().scenes().LoadSceneAsync("A");
+  op->allowSceneActivation = false;
+  EXPECT_FLOAT_EQ(op->progress(), 0.0f);
+  EXPECT_FALSE(engine().scenes().loadPending());
+  Frames(5);
+  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+  EXPECT_FALSE(op->isDone());
+  EXPECT_NE(engine().world().Find("here"), nullptr);
+  EXPECT_EQ(engine().world().Find("a"), nullptr);
+  EXPECT_TRUE(loaded.empty());
+
+  op->allowSceneActivation = true;
+  EXPECT_TRUE(engine().scenes().loadPending());
+  EXPECT_EQ(engine().world().Find("a"), nullptr);  // not before the next load step
+  Frame();
+  EXPECT_TRUE(op->isDone());
+  EXPECT_FALSE(op->failed());
+  EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+  EXPECT_EQ(engine().world().Find("here"), nullptr);
+  EXPECT_NE(engine().world().Find("a"), nullptr);
+  EXPECT_EQ(engine().scenes().activeSceneName(), "A");
+  EXPECT_EQ(loaded, Strings{"A"});
+  EXPECT_EQ(engine().scenes().loadCount(), 1);
+}
+
+TEST_F(scenes, BackgroundLoadAllowedFromTheStartSwapsLikeLoadScene) {
+  WriteScene("A", kSceneA);
+  engine().scenes().sceneLoaded.Subscribe([](const std::string& n) { Journal().push_back("loaded " + n); });
+  auto op = engine().scenes().LoadSceneAsync("A");
+  EXPECT_TRUE(op->allowSceneActivation);
+  EXPECT_TRUE(engine().scenes().loadPending());
+  EXPECT_EQ(engine().world().Find("Holder"), nullptr);
+  Frame();
+  EXPECT_TRUE(op->isDone());
+  EXPECT_FALSE(op->failed());
+  ASSERT_NE(engine().world().Find("Holder"), nullptr);
+  EXPECT_EQ(engine().world().Find("Holder")->GetComponent<Linker>()->seenInAwake, "Target");
+  EXPECT_EQ(Journal(), (Strings{"t:awake", "t:enable", "loaded A", "t:start", "t:update", "t:late"}));
+}
+
+TEST_F(scenes, LaterLoadSupersedesAHeldBackgroundLoad) {
+  struct Case {
+    const char* name;
+    bool background;  // the later request is a background load too
+  };
+  for (const Case c : {Case{"LoadScene", false}, Case{"LoadSceneAsync", true}}) {
+    Restart();
+    WriteScene("A", kSceneWithA);
+    WriteScene("B", kSceneWithB);
+    auto held = engine().scenes().LoadSceneAsync("A");
+    held->allowSceneActivation = false;
+    Frame();
+    ASSERT_FLOAT_EQ(held->progress(), 0.9f) << c.name;
+    std::shared_ptr<engine::AsyncOperation> later;
+    if (c.background) {
+      later = engine().scenes().LoadSceneAsync("B");
+    } else {
+      engine().scenes().LoadScene("B");
+    }
+    EXPECT_TRUE(held->isDone()) << c.name;
+    EXPECT_TRUE(held->failed()) << c.name;
+    held->allowSceneActivation = true;  // too late: it no longer loads
+    Frames(3);
+    EXPECT_NE(engine().world().Find("b"), nullptr) << c.name;
+    EXPECT_EQ(engine().world().Find("a"), nullptr) << c.name;
+    EXPECT_EQ(engine().scenes().activeSceneName(), "B") << c.name;
+    EXPECT_EQ(engine().scenes().loadCount(), 1) << c.name;
+    if (later) {
+      EXPECT_FALSE(later->failed()) << c.name;
+    }
+  }
+}
+
+TEST_F(scenes, BackgroundLoadOfAnUnknownOrMissingSceneFailsAndChangesNothing) {
+  struct Case {
+    const char* scene;
+    engine::LogLevel level;
+    bool doneAtOnce;
+  };
+  for (const Case c :
+       {Case{"Nowhere", engine::LogLevel::Error, true}, Case{"B", engine::LogLevel::Warning, false}}) {
+    Restart();
+    engine::GameObject::Create("here");
+    engine::LogCapture capture;
+    auto op = engine().scenes().LoadSceneAsync(c.scene);  // "B" is listed but has no file
+    ASSERT_NE(op, nullptr) << c.scene;
+    EXPECT_EQ(op->isDone(), c.doneAtOnce) << c.scene;
+    Frame();
+    EXPECT_TRUE(op->isDone()) << c.scene;
+    EXPECT_TRUE(op->failed()) << c.scene;
+    EXPECT_TRUE(capture.Contains(c.scene, c.level)) << c.scene;
+    EXPECT_NE(engine().world().Find("here"), nullptr) << c.scene;
+    EXPECT_EQ(engine().scenes().loadCount(), 0) << c.scene;
+    EXPECT_FALSE(engine().scenes().loadPending()) << c.scene;
+  }
 }
 
 }  // namespace

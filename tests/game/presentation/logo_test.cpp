@@ -45,3 +45,39 @@ TEST(presentation, GameOpensOnTheLogoAndReachesTheIntroWithoutErrors) {
   EXPECT_EQ(loaded, (std::vector<std::string>{"PimbleCar_Logo", "PimbleCar_Intro"}));
   EXPECT_EQ(errorsBeforeIntro, 0u);
 }
+
+TEST(presentation, LogoReadsTheIntroAheadWithActivationHeldUntilAllowed) {
+  testing_support::TestEngine t;
+  hud_test::UseGameScenes(t);
+  auto* logo = engine::GameObject::Create("Logo")->AddComponent<game::Logo>();  // no skeleton: no flow
+  logo->LoadAsyncScene();
+  ASSERT_NE(logo->async, nullptr);
+  EXPECT_EQ(logo->async->sceneName(), "PimbleCar_Intro");
+  EXPECT_FALSE(logo->async->allowSceneActivation);
+  t.Frames(10);
+  EXPECT_FLOAT_EQ(logo->async->progress(), 0.9f);
+  EXPECT_EQ(t.engine().scenes().loadCount(), 0);
+
+  const auto op = logo->async;
+  op->allowSceneActivation = true;
+  t.Frame();
+  EXPECT_TRUE(op->isDone());
+  EXPECT_FALSE(op->failed());
+  EXPECT_EQ(hud_test::ActiveScene(), "PimbleCar_Intro");
+}
+
+TEST(presentation, LogosOwnLoadOfTheIntroSupersedesTheHeldOne) {
+  testing_support::TestEngine t;
+  hud_test::UseGameScenes(t);
+  auto* go = engine::GameObject::Create("Logo");
+  hud_test::AddSkeleton(go, "Draw");
+  auto* logo = go->AddComponent<game::Logo>();
+  logo->LoadAsyncScene();
+  const auto op = logo->async;
+  t.Frames(60);  // the 0.5 s animation completes and the logo loads the intro itself
+
+  EXPECT_TRUE(op->isDone());
+  EXPECT_TRUE(op->failed());
+  EXPECT_EQ(hud_test::ActiveScene(), "PimbleCar_Intro");
+  EXPECT_EQ(t.engine().scenes().loadCount(), 1);
+}

@@ -15,6 +15,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_data.h"
+#include "engine/skeleton/skeleton_draw_item.h"
 #include "game/presentation/loading_texture.h"
 #include "game/presentation/skeleton_create_runtime_car.h"
 #include "tests/game/presentation/runtime_skeleton_test_support.h"
@@ -25,6 +26,12 @@ using runtime_test::Asset;
 using runtime_test::MakeBus;
 using runtime_test::MakeOlka;
 using runtime_test::MakePack;
+
+std::vector<engine::SkeletonDrawItem> DrawItems(const engine::SkeletonComponent& skeleton) {
+  std::vector<engine::SkeletonDrawItem> items;
+  skeleton.CollectDrawItems(items);
+  return items;
+}
 
 std::string CurrentAnimation(engine::SkeletonComponent& skeleton) {
   const auto entry = skeleton.state() ? skeleton.state()->GetCurrent(0) : nullptr;
@@ -152,6 +159,34 @@ TEST(presentation, SiblingBuildersShareTexturesAndDataWhicheverStartsFirst) {
     EXPECT_EQ(first.skeleton->skeleton()->sharedData(), second.skeleton->skeleton()->sharedData());
     EXPECT_NE(first.skeleton->skeleton(), second.skeleton->skeleton());
   }
+}
+
+TEST(presentation, BuilderTexturesReachTheDrawItemsOfEverySkeletonSharingTheMaterialUntilUnloaded) {
+  testing_support::TestEngine t;
+  auto material = std::make_shared<engine::Material>();
+  const auto olka = [&material](game::SkeletonCreateRuntimeCar& car) { car.listMaterial = {material}; };
+  auto first = MakeOlka("First", olka);
+  auto second = MakeOlka("Second", olka);
+  second.car->reusedSkeletonRuntime = first.car;
+  t.Frame();
+  ASSERT_TRUE(second.car->IsCreated());
+  ASSERT_EQ(first.car->listTexture.size(), 1u);
+  for (const auto* built : {&first, &second}) {
+    const auto items = DrawItems(*built->skeleton);
+    ASSERT_FALSE(items.empty()) << built->go->name();
+    for (const auto& item : items) {
+      EXPECT_EQ(item.material, material) << built->go->name();
+      EXPECT_EQ(item.texture, first.car->listTexture[0]) << built->go->name();
+    }
+  }
+
+  // A texture written into the shared material later shows on both; unloading clears it for both.
+  auto repainted = std::make_shared<engine::Texture2D>(64, 64);
+  material->set_mainTexture(repainted);
+  EXPECT_EQ(DrawItems(*second.skeleton).front().texture, repainted);
+  first.car->UnloadTex();
+  EXPECT_TRUE(DrawItems(*first.skeleton).empty());
+  EXPECT_TRUE(DrawItems(*second.skeleton).empty());
 }
 
 TEST(presentation, BuilderFromBytesWithoutTextureAssetsNeverCreates) {

@@ -10,6 +10,7 @@
 #include "engine/render/texture_2d.h"
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/skeleton/skeleton_draw_item.h"
 #include "game/presentation/loading_texture.h"
 #include "game/presentation/skeleton_create_runtime.h"
 #include "tests/game/presentation/runtime_skeleton_test_support.h"
@@ -69,6 +70,25 @@ TEST(presentation, OlderBuilderWorksOnCopiesOfItsMaterials) {
   EXPECT_EQ(old.skeleton->renderer().sortingOrder, 5);
   EXPECT_EQ(Current(*old.skeleton), "Olka_Walk");
   EXPECT_TRUE(old.skeleton->state()->GetCurrent(0)->loop);
+}
+
+TEST(presentation, OlderBuilderDrawsThroughItsCopiesUntilItUnloadsThem) {
+  testing_support::TestEngine t;
+  auto shared = std::make_shared<engine::Material>();
+  auto old = MakeOldOlka([&shared](game::SkeletonCreateRuntime& b) { b.m_listMaterial = {shared}; });
+  t.Frame();
+  ASSERT_EQ(old.builder->MaterialCopies().size(), 1u);
+  const auto copy = old.builder->MaterialCopies()[0];
+  std::vector<engine::SkeletonDrawItem> items;
+  old.skeleton->CollectDrawItems(items);
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items[0].material, copy);
+  EXPECT_EQ(items[0].texture, copy->mainTexture());
+
+  old.builder->UnloadTex();
+  items.clear();
+  old.skeleton->CollectDrawItems(items);
+  EXPECT_TRUE(items.empty());
 }
 
 TEST(presentation, OlderBuilderChangesAnimationsByNumberAndByName) {
