@@ -5,9 +5,12 @@
   area and the play button "BtnPlay" (shown when the title completes).
 - content/scenes/PimbleCar_Menu.json: the wheel "Wheel" with the twelve
   vehicle buttons "BtnCar_<CAR_TYPE>" laid out on its circle, their name
-  voices, four background voices and the texture pack with the icons.
-- content/images/menu/, content/audio/menu/, content/skeletons/intro/: the
-  generated icons, title image, tones and title skeleton they use.
+  voices, four background voices, the texture pack with the icons and the
+  album icon "Album" (bottom right) that opens the album.
+- content/images/menu/, content/audio/menu/, content/skeletons/intro/,
+  content/skeletons/menu/: the generated icons, title image, tones, title
+  skeleton and album icon skeleton they use (the album icon's sound is the
+  album's, content/audio/album/Take-2.wav, written by make_album_scene.py).
 
 The wheel layout follows the authoring rule of the wheel: a square panel of
 width W, n buttons of side W / sqrt(2) / 3 less paddings, button i at the
@@ -68,6 +71,7 @@ SPACE = 48
 DEFAULT_PADDING = 2
 
 ICON_PX = 64
+ALBUM_PX = 160
 RATE = 11025
 
 
@@ -114,6 +118,20 @@ def car_icon(index):
         return (r, g, b, 255)
 
     return png(ICON_PX, ICON_PX, pixel)
+
+
+def album_image():
+    """A photo album: a blue cover with a white picture and a dark spine."""
+    w, h = 56, 48
+
+    def pixel(x, y):
+        if x < 6:
+            return (30, 50, 110, 255)
+        if 16 <= x <= 46 and 10 <= y <= 36:
+            return (250, 250, 250, 255) if not (20 <= x <= 42 and 14 <= y <= 32) else (120, 200, 240, 255)
+        return (60, 110, 200, 255)
+
+    return png(w, h, pixel)
 
 
 def title_image():
@@ -266,6 +284,37 @@ def car_button(index, position, size):
     ], ident=ident)
 
 
+def album_icon():
+    """The album icon: a skeleton drawn on the menu canvas with a touch collider."""
+    return ui("Album", {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [0.5, 0.5],
+                        "anchoredPosition": [-130, 130], "sizeDelta": [ALBUM_PX, ALBUM_PX]}, [
+        {"type": "SkeletonGraphic", "fields": {
+            "skeletonDataAsset": {"asset": "skeletons/menu/Album.json"},
+            "animationName": "Album_1", "loop": True, "referencePixelsPerUnit": 100}},
+        {"type": "BoxCollider2D", "fields": {"size": [ALBUM_PX, ALBUM_PX], "isTrigger": True}},
+        {"type": "Album"},
+    ])
+
+
+def album_skeleton():
+    """"Album_1" bobs gently; "Album_2" swings the album open and shut."""
+    return {
+        "skeleton": {"name": "Album"},
+        "bones": [{"name": "root"}, {"name": "album", "parent": "root"}],
+        "slots": [{"name": "album", "bone": "album", "attachment": "album"}],
+        "skins": [{"name": "default", "attachments": {
+            "album": {"album": {"path": "images/menu/album.png", "width": 1.4, "height": 1.2}}}}],
+        "animations": {
+            "Album_1": {"duration": 1.0, "bones": {"album": {
+                "scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 1.06, "y": 1.06},
+                          {"time": 1.0, "x": 1, "y": 1}]}}},
+            "Album_2": {"duration": 0.8, "bones": {"album": {
+                "rotate": [{"time": 0, "angle": 0}, {"time": 0.2, "angle": 12}, {"time": 0.4, "angle": -12},
+                           {"time": 0.6, "angle": 6}, {"time": 0.8, "angle": 0}]}}},
+        },
+    }
+
+
 def menu_scene():
     places = layout()
     wheel_radius = PANEL_W * 0.5 + places[0][1][0] * 0.5
@@ -307,7 +356,10 @@ def menu_scene():
         canvas("MenuCanvas", "menuCanvas", [
             ui("Background", stretch(), [image([0.55, 0.8, 0.95, 1], raycast=False)]),
             wheel,
+            album_icon(),
         ]),
+        {"name": "AlbumSounds", "components": [
+            {"type": "AudioClipGetter", "fields": {"p_AudioClipList": [{"asset": "audio/album/Take-2.wav"}]}}]},
         ui("DialogRoot", stretch(), [
             {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingLayerName": "UI",
                                           "sortingOrder": 10}},
@@ -346,6 +398,7 @@ def main():
         (images / f"Car_{car}.png").write_bytes(car_icon(i))
     (images / "title.png").write_bytes(title_image())
     (images / "play.png").write_bytes(play_image())
+    (images / "album.png").write_bytes(album_image())
 
     audio = ROOT / "audio" / "menu"
     for i, car in enumerate(CARS):
@@ -354,6 +407,7 @@ def main():
         write_tone(audio / f"Voice_{k}.wav", 0.5, 200 + 60 * k, 0.8)
 
     write_json(ROOT / "skeletons" / "intro" / "PimbleCar_Intro.json", intro_skeleton())
+    write_json(ROOT / "skeletons" / "menu" / "Album.json", album_skeleton())
     write_json(ROOT / "scenes" / "PimbleCar_Intro.json", intro_scene())
     write_json(ROOT / "scenes" / "PimbleCar_Menu.json", menu_scene())
 
