@@ -15,7 +15,7 @@ struct PlayOptions {
   std::filesystem::path contentDir;  ///< the content folder
   std::filesystem::path dataDir;     ///< writable data; empty: per-user folder
   std::uint32_t seed = 1;            ///< random seed
-  int frames = 3600;                 ///< frame budget of the whole road (1/60 s each)
+  int frames = 20000;                ///< frame budget of one vehicle's road (1/60 s each)
   std::string vehicle = "all";       ///< a CAR_TYPE name, or "all"
 };
 

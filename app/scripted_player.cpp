@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
@@ -36,7 +37,8 @@ engine::GameObject* ScriptedPlayer::Find(std::string_view name) const { return e
 std::vector<engine::GameObject*> ScriptedPlayer::FindAllStartingWith(std::string_view prefix) const {
   std::vector<engine::GameObject*> found;
   for (engine::GameObject* go : engine_.world().AllObjects()) {
-    if (go->activeInHierarchy() && !go->pendingDestroy() && go->name().starts_with(prefix)) found.push_back(go);
+    if (go->activeInHierarchy() && !go->pendingDestroy() && go->name().starts_with(prefix))
+      found.push_back(go);
   }
   return found;
 }
@@ -75,6 +77,17 @@ bool ScriptedPlayer::DragTo(const engine::GameObject& object, engine::Vector3 wo
   input->Drag(*from, camera->WorldToScreenPoint(worldTarget).xy(), frames);
   Step(frames + 2);
   return true;
+}
+
+void ScriptedPlayer::PressScreenCentre() {
+  if (engine::InputSystem* input = engine::InputSystem::current()) {
+    input->Press({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f});
+  }
+}
+
+void ScriptedPlayer::Release() {
+  if (engine::InputSystem* input = engine::InputSystem::current())
+    input->Release(input->pointer().position());
 }
 
 }  // namespace app

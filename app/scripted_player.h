@@ -51,6 +51,11 @@ class ScriptedPlayer {
   /// and releases there.
   bool DragTo(const engine::GameObject& object, engine::Vector3 worldTarget, int frames);
 
+  /// Puts a finger down in the middle of the screen and keeps it there.
+  void PressScreenCentre();
+  /// Lifts the finger where it is.
+  void Release();
+
   int framesStepped() const { return frames_; }
 
  private:
