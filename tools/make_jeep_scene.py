@@ -6,7 +6,7 @@
   the scene manager MinigameJeep, the storyboard loader with the jeep's
   closing storyboards (tools/closing_storyboards.py) and, under "Minigame"
   (hidden while the storyboard plays): the ground with two muddy dips, the
-  mud patches, the jeep "Jeep" on its two wheels, the driver with the
+  mud patches, the jeep "JeepBody" on its two wheels, the driver with the
   skeletons and voices of Nuvik, Mirel and Tansu and the engine sounds,
   and the markers "PositionEndCamera" and "PositionLoadScence".
 - content/skeletons/jeep/Driver_<CHARACTER>.json: one-bone drivers with
@@ -15,7 +15,7 @@
   voices of the drivers, the jeep, its wheels and the mud.
 
 The scripted player presses anywhere and holds until the decoration scene
-is requested: the jeep "Jeep" wins once its x passes the x of
+is requested: the jeep "JeepBody" wins once its x passes the x of
 "PositionLoadScence".
 
 Re-running rewrites the same bytes.
@@ -252,7 +252,7 @@ def jeep():
                     order=13, layer="Item", active=False, ident="wheel_back_mud"),
              sprite("MudSprayFront", "images/jeep/Splash.png", 3.0, (WHEEL_OFFSET[0] - 50, WHEEL_OFFSET[1] + 10),
                     order=13, layer="Item", active=False, ident="wheel_front_mud")]
-    body = {"name": "Jeep", "id": "jeep", "transform": {"position": [x, y, 0]},
+    body = {"name": "JeepBody", "id": "jeep", "transform": {"position": [x, y, 0]},
             "components": [{"type": "Rigidbody2D", "fields": {"mass": 8.0}},
                            {"type": "BoxCollider2D", "fields": {"size": [240, 50]}},
                            joint("wheel_back", -WHEEL_OFFSET[0]), joint("wheel_front", WHEEL_OFFSET[0]),

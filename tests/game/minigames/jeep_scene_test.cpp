@@ -50,7 +50,7 @@ TEST(minigames, JeepSceneHeldPressDrivesToTheFinishAndHandsOverToTheDecoration) 
     ASSERT_EQ(engine.scenes().activeSceneName(), game::GlobalDefine::PIMBLECAR_MINIGAME_JEEP);
     ASSERT_NE(game::MinigameJeep::Instance(), nullptr);
 
-    engine::GameObject* jeep = FindByName(engine, "Jeep");
+    engine::GameObject* jeep = FindByName(engine, "JeepBody");
     engine::GameObject* finish = FindByName(engine, "PositionLoadScence");
     ASSERT_NE(jeep, nullptr);
     ASSERT_NE(finish, nullptr);
