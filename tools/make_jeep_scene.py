@@ -39,10 +39,11 @@ RATE = 8000
 DRIVERS = [("NUVIK", "Nuvik"), ("MIREL", "Mirel"), ("TANSU", "Tansu")]
 
 # The track, world units. The ground's top runs through GROUND (x, y):
-# an early muddy pit with an 18-degree way out (the jeep enters it slowly,
-# so a stop in it means climbing out from a standstill) and a shallow
-# muddy dip further on, then a wall past the finish.
-GROUND = [(-1400, -400), (-250, -400), (50, -560), (310, -560), (800, -400), (2200, -400),
+# an early muddy pit whose way out rises 24 degrees (a jeep driven into it
+# keeps enough speed to get out; one stopped in it stays stuck on its back
+# wheel alone, and the boost's grip climbs out), a shallow muddy dip
+# further on, then a wall past the finish.
+GROUND = [(-1400, -400), (-250, -400), (50, -560), (310, -560), (670, -400), (2200, -400),
           (2500, -480), (2800, -480), (3100, -400), (5600, -400), (5600, 0), (5700, 0)]
 GROUND_BOTTOM = -800
 MUD = [(180, -560, 240), (2650, -480, 300)]  # centre x, ground y, width
@@ -187,9 +188,10 @@ def wheel(name, ident, x, y, grip):
     components = [{"type": "Rigidbody2D", "fields": {"mass": 0.5}},
                   {"type": "CircleCollider2D", "fields": {"radius": WHEEL_RADIUS}}]
     if grip:
-        # The boost's grip: lugs around the tyre, switched on only while boosted.
-        lugs = [[math.cos(a) * (WHEEL_RADIUS + 2), math.sin(a) * (WHEEL_RADIUS + 2)]
-                for a in (i * math.pi / 4 for i in range(8))]
+        # The boost's grip: eight spikes around the tyre that dig into the
+        # mud, switched on only while boosted.
+        grip = [WHEEL_RADIUS + (14 if i % 2 == 0 else -2) for i in range(16)]
+        lugs = [[math.cos(i * math.pi / 8) * r, math.sin(i * math.pi / 8) * r] for i, r in enumerate(grip)]
         components.append({"type": "PolygonCollider2D", "enabled": False, "fields": {"points": lugs}})
     muddy = sprite("Muddy", "images/jeep/Mud.png", 2.4, (0, -20), order=12, layer="Item", active=False,
                    ident=ident + "_muddy")

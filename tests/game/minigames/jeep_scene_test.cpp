@@ -31,6 +31,20 @@ engine::GameObject* FindByName(engine::Engine& engine, const std::string& name) 
   return nullptr;
 }
 
+/// The engine on the shipped content with the jeep's scene loaded and
+/// uncovered for the character.
+void LoadJeepScene(engine::Engine& engine, CHARACTER_ENUM character) {
+  ASSERT_NE(game::CSceneTransitionManager::Instance(), nullptr);
+  engine.StepFrames(90, kFrame);  // the opening curtain
+  game::GameManager* manager = game::GameManager::Instance();
+  manager->CarType = CAR_TYPE::JEEP;
+  manager->RandomCharacter({character}, false);  // as the menu starts a play
+  engine.scenes().LoadScene(game::GlobalDefine::PIMBLECAR_MINIGAME_JEEP);
+  engine.StepFrames(30, kFrame);
+  ASSERT_EQ(engine.scenes().activeSceneName(), game::GlobalDefine::PIMBLECAR_MINIGAME_JEEP);
+  ASSERT_NE(game::MinigameJeep::Instance(), nullptr);
+}
+
 TEST(minigames, JeepSceneHeldPressDrivesToTheFinishAndHandsOverToTheDecoration) {
   // The jeep's playable characters; each has a closing storyboard.
   for (const CHARACTER_ENUM character :
@@ -40,15 +54,8 @@ TEST(minigames, JeepSceneHeldPressDrivesToTheFinishAndHandsOverToTheDecoration) 
     testing_support::TempFolder data;
     engine::Engine engine({PIMBLE_CONTENT_DIR, data.path(), 1});
     engine::LogCapture log;
-    ASSERT_NE(game::CSceneTransitionManager::Instance(), nullptr);
-    engine.StepFrames(90, kFrame);  // the opening curtain
+    ASSERT_NO_FATAL_FAILURE(LoadJeepScene(engine, character));
     game::GameManager* manager = game::GameManager::Instance();
-    manager->CarType = CAR_TYPE::JEEP;
-    manager->RandomCharacter({character}, false);  // as the menu starts a play
-    engine.scenes().LoadScene(game::GlobalDefine::PIMBLECAR_MINIGAME_JEEP);
-    engine.StepFrames(30, kFrame);
-    ASSERT_EQ(engine.scenes().activeSceneName(), game::GlobalDefine::PIMBLECAR_MINIGAME_JEEP);
-    ASSERT_NE(game::MinigameJeep::Instance(), nullptr);
 
     engine::GameObject* jeep = FindByName(engine, "JeepBody");
     engine::GameObject* finish = FindByName(engine, "PositionLoadScence");
@@ -86,6 +93,44 @@ TEST(minigames, JeepSceneHeldPressDrivesToTheFinishAndHandsOverToTheDecoration) 
     EXPECT_EQ(engine.scenes().lastRequest(), decor);
     for (const auto& record_ : log.records()) {
       EXPECT_NE(record_.level, engine::LogLevel::Error) << record_.message;
+    }
+  }
+}
+
+TEST(minigames, JeepSceneStuckInThePitGetsOutOnlyWithTheBoost) {
+  struct Case {
+    const char* label;
+    bool boost;  ///< false: the two-press rule, which a held press never meets
+    bool out;
+  };
+  for (const Case& c : {Case{"boosted", true, true}, Case{"never boosted", false, false}}) {
+    SCOPED_TRACE(c.label);
+    testing_support::TempFolder data;
+    engine::Engine engine({PIMBLE_CONTENT_DIR, data.path(), 1});
+    ASSERT_NO_FATAL_FAILURE(LoadJeepScene(engine, CHARACTER_ENUM::NUVIK));
+    engine::GameObject* jeep = FindByName(engine, "JeepBody");
+    engine::GameObject* pit = FindByName(engine, "mire2");  // the first patch lies in the pit
+    ASSERT_NE(jeep, nullptr);
+    ASSERT_NE(pit, nullptr);
+    auto* control = jeep->GetComponent<game::JeepCarControl>();
+    control->p_Way1 = !c.boost;
+    // Stand the jeep still in the pit: the start's ground lies at y -400,
+    // the patch 10 above the pit's floor.
+    const engine::Vector3 start = jeep->transform()->position();
+    const engine::Vector3 to = pit->transform()->position();
+    const engine::Vector3 shift{to.x - start.x, to.y - 10.0f + 400.0f, 0.0f};
+    for (const char* name : {"JeepBody", "WheelBack", "WheelFront"}) {
+      engine::Transform* body = FindByName(engine, name)->transform();
+      body->set_position(body->position() + shift);
+    }
+    engine.StepFrames(60, kFrame);
+    const float pitX = jeep->transform()->position().x;
+
+    engine::InputSystem::current()->Press({400, 300});
+    for (int i = 0; i < kHeldFramesAllowed && !control->IsFinished(); ++i) engine.Step(kFrame);
+    EXPECT_EQ(control->IsFinished(), c.out);
+    if (!c.out) {
+      EXPECT_LT(jeep->transform()->position().x, pitX + 500.0f);  // still in the pit
     }
   }
 }
