@@ -2,7 +2,7 @@
 """Writes the album scene and its placeholder content.
 
 - content/scenes/PimbleCar_SnapShotAllbum.json: the camera (one world unit
-  per pixel of a 1920 x 1080 screen), the HUD manager, the sounds, the
+  per pixel of a 1920 x 1080 screen), the HUD manager with its canvas, the sounds, the
   album controller "SnapShotAlbum" with its layout table, the twelve page
   frames "Page_<CAR_TYPE>" in the album's page order (frame 0 scrolls, each
   later frame follows the one before it 2000 units to the right), their
@@ -269,9 +269,18 @@ def scene():
     return {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [SCREEN_W / 2, SCREEN_H / 2, -10]},
          "components": [{"type": "Camera", "fields": {"orthographicSize": SCREEN_H / 2}}]},
-        {"name": "UIManager", "components": [{"type": "UIManager"}]},
+        {"name": "UIManager", "components": [{"type": "UIManager", "fields": {
+            "p_screenRoot": ref("hudCanvas", "RectTransform")}}]},
+        {"name": "HUDCanvas", "id": "hudCanvas",
+         "transform": {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                            "sizeDelta": [0, 0]}},
+         "components": [
+             {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingLayerName": "UI",
+                                           "sortingOrder": 5}},
+             {"type": "GraphicRaycaster"}]},
         {"name": "AudioClips", "components": [
-            {"type": "AudioClipGetter", "fields": {"p_AudioClipList": [{"asset": "audio/Pop.wav"}]}}]},
+            {"type": "AudioClipGetter", "fields": {"p_AudioClipList": [
+                {"asset": "audio/Pop.wav"}, {"asset": "audio/Back-car.wav"}]}}]},
         {"name": "SnapShotAlbum", "id": "albumController",
          "components": [{"type": "AudioSource", "fields": {"playOnAwake": False}},
                         {"type": "CreateSnapShot", "fields": album}],

@@ -138,9 +138,10 @@ TEST(decoration, AlbumSceneOpensAtTheDecoratedPageWithThePicturePlacedAndATapAsk
   }
 }
 
-TEST(decoration, AlbumSceneWithADamagedSnapShotFileStillUncovers) {
+TEST(decoration, AlbumSceneWithADamagedSnapShotFileStillUncoversWithTheBackButton) {
   engine::LogCapture log;
   GameContent game;
+  game::GameManager::Instance()->p_EffectAlbum = false;
   const std::filesystem::path file = game::SnapShotFile::GetPath(game.engine().folders().writable());
   ASSERT_TRUE(engine::WriteFileAtomically(file, "{not json"));
   game.engine().scenes().LoadScene(game::GlobalDefine::PIMBLECAR_SCENE_SNAPSHOT);
@@ -151,5 +152,10 @@ TEST(decoration, AlbumSceneWithADamagedSnapShotFileStillUncovers) {
       },
       5.0f));
   EXPECT_EQ(album_test::Find(game.engine(), "JEEP_1"), nullptr);
+  // The HUD shows BACK.
+  game.Steps(0.1f);
+  engine::GameObject* back = album_test::Find(game.engine(), "BACK");
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(back->activeInHierarchy());
   EXPECT_EQ(Errors(log), 0u);
 }
