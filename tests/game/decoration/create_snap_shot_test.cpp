@@ -319,3 +319,31 @@ TEST(decoration, AlbumNewestPictureFliesInAndLocksTapsAndSwipesForThreeSeconds) 
     }
   }
 }
+
+TEST(decoration, AlbumSpaceKeyStoresThePreviewPlacementInItsLayoutEntry) {
+  testing_support::TestEngine t;
+  game::GameManager::Instance()->p_EffectAlbum = false;
+  CreateSnapShot* album = album_test::OpenAlbum(t, album_test::Scene());
+  ASSERT_NE(album, nullptr);
+  engine::GameObject* pimble = engine::GameObject::Create("PimblePreview");
+  pimble->transform()->set_localPosition({1, 2, 0});
+  pimble->transform()->set_localScale({4, 5, 1});
+  engine::GameObject* text = engine::GameObject::Create("TextPreview");
+  text->transform()->set_localPosition({7, 8, 0});
+  album->p_NameCar = game::CAR_TYPE::TANK;
+  album->p_NamePimble = game::CHARACTER_ENUM::MIREL;
+  // Without both previews the key does nothing.
+  album->p_Pimble = pimble;
+  album_test::Input().PressKey(engine::KeyCode::Space);
+  t.Frames(2);
+  const game::PimbleAlbum& tank = album->p_ListPimbleAndText[1].p_ListPimble[0];
+  EXPECT_EQ(tank.p_PosPimble, (engine::Vector3{-270, -120, 0}));
+  album->p_TextPimble = text;
+  album_test::Input().PressKey(engine::KeyCode::Space);
+  t.Frames(2);
+  EXPECT_EQ(tank.p_PosPimble, (engine::Vector3{1, 2, 0}));
+  EXPECT_EQ(tank.p_PosText, (engine::Vector3{7, 8, 0}));
+  EXPECT_EQ(tank.p_ScalePimble, (engine::Vector3{4, 5, 1}));
+  // The other vehicle's entry is untouched.
+  EXPECT_EQ(album->p_ListPimbleAndText[0].p_ListPimble[0].p_PosPimble, (engine::Vector3{-270, -120, 0}));
+}
