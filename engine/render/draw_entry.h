@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -37,6 +38,15 @@ class IDrawable {
   /// Fills sort keys, texture and colour; false when it draws nothing this
   /// frame (no sprite, a destroyed texture, too few points).
   virtual bool Describe(DrawEntry& entry) const = 0;
+};
+
+/// A component that draws several items at once (a skeleton's quads). Its
+/// entries keep the order they are given in among equal sort keys.
+class IDrawableParts {
+ public:
+  virtual ~IDrawableParts() = default;
+  /// Appends one entry per item with sort keys, texture and colour.
+  virtual void DescribeParts(std::vector<DrawEntry>& out) const = 0;
 };
 
 }  // namespace engine

@@ -18,14 +18,19 @@ void RenderSystem::Rebuild() {
   std::size_t index = 0;
   for (GameObject* object : ActiveObjectsInSceneOrder()) {
     for (const auto& owned : object->components()) {
-      const auto* drawable = dynamic_cast<const IDrawable*>(owned.get());
-      if (drawable == nullptr || !owned->isActiveAndEnabled()) continue;
-      DrawEntry entry;
-      if (!drawable->Describe(entry)) continue;
-      entry.renderer = owned.get();
-      entry.object = object;
-      entry.sceneIndex = index++;
-      drawList_.push_back(std::move(entry));
+      if (!owned->isActiveAndEnabled()) continue;
+      const std::size_t first = drawList_.size();
+      if (const auto* drawable = dynamic_cast<const IDrawable*>(owned.get())) {
+        DrawEntry entry;
+        if (drawable->Describe(entry)) drawList_.push_back(std::move(entry));
+      } else if (const auto* parts = dynamic_cast<const IDrawableParts*>(owned.get())) {
+        parts->DescribeParts(drawList_);
+      }
+      for (std::size_t i = first; i < drawList_.size(); ++i) {
+        drawList_[i].renderer = owned.get();
+        drawList_[i].object = object;
+        drawList_[i].sceneIndex = index++;
+      }
     }
   }
   std::stable_sort(drawList_.begin(), drawList_.end(), [](const DrawEntry& a, const DrawEntry& b) {

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/render/material.h"
+#include "engine/render/sorting_layer.h"
 #include "engine/render/texture_2d.h"
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/skeleton.h"
@@ -160,6 +161,20 @@ void SkeletonComponent::CollectDrawItems(std::vector<SkeletonDrawItem>& out) con
       item.corners[i] = transform()->TransformPoint({corners[i * 2] * u, corners[i * 2 + 1] * u, 0}).xy();
     }
     out.push_back(std::move(item));
+  }
+}
+
+void SkeletonComponent::DescribeParts(std::vector<DrawEntry>& out) const {
+  std::vector<SkeletonDrawItem> items;
+  CollectDrawItems(items);
+  for (const SkeletonDrawItem& item : items) {
+    DrawEntry entry;
+    entry.sortingLayerName = item.sortingLayerName;
+    entry.sortingLayerIndex = SortingLayer::DrawIndex(item.sortingLayerName);
+    entry.sortingOrder = item.sortingOrder;
+    entry.texture = item.texture.get();
+    entry.color = item.color;
+    out.push_back(std::move(entry));
   }
 }
 

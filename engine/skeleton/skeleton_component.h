@@ -18,6 +18,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/render/draw_entry.h"
 #include "engine/skeleton/skeleton_renderer_settings.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ class SkeletonDataAsset;
 class SkeletonUtility;
 struct SkeletonDrawItem;
 
-class SkeletonComponent : public Component {
+class SkeletonComponent : public Component, public IDrawableParts {
  public:
   SkeletonComponent();
   ~SkeletonComponent() override;
@@ -88,6 +89,9 @@ class SkeletonComponent : public Component {
   /// whose material has none (never given, cleared, or destroyed) is left
   /// out.
   void CollectDrawItems(std::vector<SkeletonDrawItem>& out) const;
+  /// The frame's draw list entries: one per quad, sorted by the renderer
+  /// settings, with the page texture the quad was collected with.
+  void DescribeParts(std::vector<DrawEntry>& out) const override;
 
   void Awake() override;
   void OnEnable() override;

@@ -11,4 +11,18 @@ float SkeletonGraphic::pixelsPerUnit() const {
   return canvas != nullptr ? canvas->referencePixelsPerUnit() : referencePixelsPerUnit;
 }
 
+void SkeletonGraphic::DescribeParts(std::vector<DrawEntry>& out) const {
+  const std::size_t first = out.size();
+  SkeletonComponent::DescribeParts(out);
+  // Under a canvas the quads sort with the canvas, like every UI graphic.
+  const Canvas* canvas = Canvas::Of(*gameObject());
+  if (canvas == nullptr) return;
+  for (std::size_t i = first; i < out.size(); ++i) {
+    out[i].sortingLayerName = canvas->sortingLayerName();
+    out[i].sortingLayerIndex = canvas->sortingLayerIndex();
+    out[i].sortingOrder = canvas->sortingOrder();
+    out[i].overlay = canvas->renderMode() == RenderMode::ScreenSpaceOverlay;
+  }
+}
+
 }  // namespace engine

@@ -20,6 +20,8 @@ class SkeletonGraphic : public SkeletonComponent {
 
   float unitsToTransform() const override { return pixelsPerUnit(); }
   Color drawTint() const override { return color; }
+  /// Quads sort with the canvas the graphic is under.
+  void DescribeParts(std::vector<DrawEntry>& out) const override;
 
   static void Reflect(TypeBuilder<SkeletonGraphic>& t) {
     t.Base<SkeletonComponent>()

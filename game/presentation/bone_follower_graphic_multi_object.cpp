@@ -72,7 +72,7 @@ void BoneFollowerGraphicMultiObject::LateUpdate() {
   }
   auto* rect = dynamic_cast<engine::RectTransform*>(transform());
   if (rect == nullptr) return;
-  const float u = graphic->referencePixelsPerUnit;
+  const float u = graphic->pixelsPerUnit();
   const float x = u * bone->worldX();
   const float y = u * bone->worldY();
 
