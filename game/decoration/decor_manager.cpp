@@ -199,7 +199,7 @@ void DecorManager::Start() {
     }
   }
   if (m_IndexTexture < 0) {
-    engine::LogWarning("[DecorManager] no texture set for {} {}", ST_NamePimble(), ST_NameCar());
+    engine::LogInfo("[DecorManager] no texture set for {} {}", ST_NamePimble(), ST_NameCar());
   }
   m_CarSample = TextureDecor().p_CarSample;
 

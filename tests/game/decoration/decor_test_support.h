@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -159,6 +160,12 @@ inline void CopyBundles(const std::filesystem::path& content) {
   std::filesystem::copy(
       shipped / "bundles/pimblecar/olka_crane", content / "bundles/pimblecar/olka_crane",
       std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
+}
+
+/// The text of the shipped decoration scene.
+inline std::string ReadShippedScene() {
+  std::ifstream in(std::filesystem::path(PIMBLE_CONTENT_DIR) / "scenes/PimbleCar_DecorCar.json");
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 /// Writes the scene as "A", sets the play's vehicle and character and runs
