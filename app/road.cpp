@@ -120,7 +120,7 @@ bool DecorateAndTakeThePhoto(ScriptedPlayer& p) {
 // The new photo flies into its slot; once it rests, the child taps it to
 // play that vehicle again.
 bool TapTheNewPhoto(ScriptedPlayer& p, CAR_TYPE car) {
-  const std::string photo = "Photo_" + std::string(engine::EnumName(car)) + "_1";
+  const std::string photo = "Slot_" + std::string(engine::EnumName(car)) + "_1";  // the latest picture
   p.Step(300);  // the strip moves to the page, then the picture flies in
   return TapWhenShown(p, photo) && p.WaitForScene(GlobalDefine::PIMBLECAR_SCENE_MENU, kStepBudget);
 }

@@ -74,19 +74,21 @@ SLOTS = [("Wheel_1", 90, 90), ("Wheel_2", 90, 90), ("Upper_1", 200, 70), ("Upper
          ("Under_1", 320, 40), ("Under_2", 320, 40), ("Body_1", 380, 150), ("Body_2", 380, 150)]
 
 SCREEN_W, SCREEN_H = 1920, 1080
+# The camera looks at the world origin: a photo records its parts' world
+# positions, and the album rebuilds them around its own origin.
 # The photo frame holds the vehicle; the vehicle's rest height inside it is
 # the one the photo effect returns it to.
-FRAME_AT = (960.0, 640.0)
+FRAME_AT = (0.0, 100.0)
 CAR_REST_Y = -98.0
 CAR_AT = (FRAME_AT[0], FRAME_AT[1] + CAR_REST_Y)
 SET_POSITIONS = [[CAR_AT[0], CAR_AT[1], 0], [CAR_AT[0], CAR_AT[1] + 125, 0], [CAR_AT[0], CAR_AT[1] - 95, 0],
                  [CAR_AT[0], CAR_AT[1], 0]]
 WHEEL_POSITIONS = [[CAR_AT[0] - 120, CAR_AT[1] - 90, 0], [CAR_AT[0] + 120, CAR_AT[1] - 90, 0],
                    [CAR_AT[0], CAR_AT[1] - 90, 0]]
-BUTTON_AT = [(150, 880), (330, 880), (150, 640), (330, 640), (150, 400), (330, 400)]
+BUTTON_AT = [(-810, 340), (-630, 340), (-810, 100), (-630, 100), (-810, -140), (-630, -140)]
 BUTTON_PX = 150
-CHARACTER_AT = (1620.0, 330.0)
-PICTURE_AT = [1620.0, 820.0, 0.0]
+CHARACTER_AT = (660.0, -210.0)
+PICTURE_AT = [660.0, 280.0, 0.0]
 
 RATE = 11025
 
@@ -393,7 +395,7 @@ def photo_canvas():
 
 def full_screen(name, ident, image, layer, order, active):
     obj = {"name": name, "id": ident,
-           "transform": {"position": [SCREEN_W / 2, SCREEN_H / 2, 0], "scale": [SCREEN_W / 16, SCREEN_H / 16, 1]},
+           "transform": {"position": [0, 0, 0], "scale": [SCREEN_W / 16, SCREEN_H / 16, 1]},
            "components": [{"type": "SpriteRenderer", "fields": {
                "sprite": asset(image), "sortingLayerName": layer, "sortingOrder": order}}]}
     if not active:
@@ -419,7 +421,7 @@ def scene():
         "p_AudioDecorCar": ref("manager", "AudioSource"),
     }
     return {"objects": [
-        {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [SCREEN_W / 2, SCREEN_H / 2, -10]},
+        {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
          "components": [{"type": "Camera", "fields": {"orthographicSize": SCREEN_H / 2}}]},
         {"name": "UIManager", "components": [{"type": "UIManager"}]},
         {"name": "AudioClips", "components": [{"type": "AudioClipGetter", "fields": {"p_AudioClipList": [

@@ -1,6 +1,7 @@
 // DecorManager's part buttons and their frame-by-frame effects: the fly-in
 // from a button, the pop in place and the fly-back to a button.
 
+#include <array>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -289,11 +290,13 @@ void DecorManager::SaveEditingPositions() {
     std::vector<engine::Vector3>& own = first ? set.p_ListPositionPartCar1 : set.p_ListPositionPartCar2;
     std::vector<engine::Vector3>& other = first ? set.p_ListPositionPartCar2 : set.p_ListPositionPartCar1;
     own.clear();
-    for (const engine::GameObject* obj :
-         first ? std::initializer_list<const engine::GameObject*>{p_Wheel.get(), p_UpperPartCar.get(),
-                                                                  p_UnderPartCar.get(), p_VehicleBody.get()}
-               : std::initializer_list<const engine::GameObject*>{
-                     p_Wheel2.get(), p_UpperPartCar2.get(), p_UnderPartCar2.get(), p_VehicleBody2.get()}) {
+    // Named arrays: a conditional between two braced lists would leave the
+    // loop reading temporaries that have already died.
+    const std::array<const engine::GameObject*, 4> set1{p_Wheel.get(), p_UpperPartCar.get(),
+                                                        p_UnderPartCar.get(), p_VehicleBody.get()};
+    const std::array<const engine::GameObject*, 4> set2{p_Wheel2.get(), p_UpperPartCar2.get(),
+                                                        p_UnderPartCar2.get(), p_VehicleBody2.get()};
+    for (const engine::GameObject* obj : first ? set1 : set2) {
       own.push_back(obj != nullptr ? obj->transform()->position() : engine::Vector3{});
     }
     if (Savebody1And2) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/play_command.h"
 #include "game/foundation/global_define.h"
@@ -18,16 +22,30 @@ std::string Play(const std::string& vehicle, const std::filesystem::path& data, 
   return out.str();
 }
 
+std::vector<std::string> LinesStartingWith(const std::string& out, const std::string& prefix) {
+  std::vector<std::string> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with(prefix)) lines.push_back(line.substr(prefix.size()));
+  }
+  return lines;
+}
+
 TEST(road, EveryVehicleIsAssembledUpToItsMinigameWithNoErrorLogged) {
   testing_support::TempFolder data;
   int code = 0;
   const std::string out = Play("all", data.path(), &code);
   EXPECT_EQ(code, 0) << out;
+  const auto built = [](std::string_view minigame) { return minigame == "PimbleCar_MG_Jeep"; };
   for (std::size_t v = 0; v < game::GlobalDefine::kChooseScenes.size(); ++v) {
     const std::string choose(game::GlobalDefine::kChooseScenes[v]);
     const std::string minigame(game::GlobalDefine::kMinigameScenes[v]);
     EXPECT_NE(out.find("scene " + choose + "\n"), std::string::npos) << choose << "\n" << out;
-    EXPECT_NE(out.find("road ends at " + minigame + ","), std::string::npos) << minigame << "\n" << out;
+    if (built(minigame)) {
+      EXPECT_NE(out.find("scene " + minigame + "\n"), std::string::npos) << minigame << "\n" << out;
+    } else {
+      EXPECT_NE(out.find("road ends at " + minigame + ","), std::string::npos) << minigame << "\n" << out;
+    }
   }
   EXPECT_NE(out.find("puzzle combo 5\n"), std::string::npos) << out;  // five right drops in a row
   EXPECT_EQ(out.find("stopped"), std::string::npos) << out;
@@ -38,8 +56,44 @@ TEST(road, OneVehicleStartsAtTheLogo) {
   int code = 0;
   const std::string out = Play("JEEP", data.path(), &code);
   EXPECT_EQ(code, 0) << out;
-  EXPECT_EQ(out.rfind("vehicle JEEP\nscene PimbleCar_Logo\nscene PimbleCar_Intro\nscene PimbleCar_Menu\n", 0), 0u)
+  EXPECT_EQ(out.rfind("vehicle JEEP\nscene PimbleCar_Logo\nscene PimbleCar_Intro\nscene PimbleCar_Menu\n", 0),
+            0u)
       << out;
+}
+
+// The whole road: the jeep is played, decorated and photographed; the
+// photo tapped in the album plays the jeep again with the next character.
+TEST(road, TheJeepRoadRunsTwiceAndLeavesTwoPicturesOfTwoCharacters) {
+  testing_support::TempFolder data;
+  int code = 0;
+  const std::string out = Play("JEEP", data.path(), &code);
+  ASSERT_EQ(code, 0) << out;
+  const std::vector<std::string> scenes = LinesStartingWith(out, "scene ");
+  const std::vector<std::string> once = {"PimbleCar_Menu",      "Choose_Jeep",
+                                         "PimbleCar_PuzzleCar", "PimbleCar_MG_Jeep",
+                                         "PimbleCar_DecorCar",  "PimbleCar_SnapShotAllbum"};
+  std::vector<std::string> expected = {"PimbleCar_Logo", "PimbleCar_Intro"};
+  expected.insert(expected.end(), once.begin(), once.end());
+  expected.insert(expected.end(), once.begin(), once.end());
+  EXPECT_EQ(scenes, expected) << out;
+
+  const std::vector<std::string> characters = LinesStartingWith(out, "character ");
+  ASSERT_EQ(characters.size(), 2u) << out;
+  EXPECT_NE(characters[0], characters[1]);
+  // The second play's picture is the latest (ID 1), the first one's the
+  // previous (ID 2), each with its parts; the album remembers the second
+  // play's character.
+  std::vector<std::string> pictures;
+  for (const std::string& line : LinesStartingWith(out, "snapshot JEEP ")) {
+    EXPECT_EQ(line.find(", 0 parts"), std::string::npos) << line;
+    pictures.push_back(line.substr(0, line.find(',')));
+  }
+  std::sort(pictures.begin(), pictures.end(), [](const std::string& a, const std::string& b) {
+    return a.back() < b.back();  // by ID
+  });
+  EXPECT_EQ(pictures, (std::vector<std::string>{characters[1] + " ID 1", characters[0] + " ID 2"})) << out;
+  EXPECT_EQ(LinesStartingWith(out, "preference JEEPAlbum "), std::vector<std::string>{characters[1]}) << out;
+  EXPECT_NE(out.find("road complete"), std::string::npos) << out;
 }
 
 TEST(road, UnknownVehicleIsRefused) {
