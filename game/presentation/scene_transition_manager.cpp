@@ -163,6 +163,7 @@ void CSceneTransitionManager::PlaySceneTranstion(SceneTransitionType type) {
   if (kind == nullptr) return;
   kind->PlayExpandTransition();
   m_CurTransitionController = kind;
+  ++m_CoverCount;
   // A close asked for before this cover belongs to an earlier one.
   m_CloseAfterOpening = false;
 }
@@ -191,11 +192,14 @@ void CSceneTransitionManager::CloseAllTransitions(float delay) {
       m_CloseAfterOpening = true;
     return;
   }
-  StartRoutine(CloseAfter(delay));
+  StartRoutine(CloseAfter(delay, m_CoverCount));
 }
 
-engine::Routine CSceneTransitionManager::CloseAfter(float delay) {
+engine::Routine CSceneTransitionManager::CloseAfter(float delay, std::uint64_t cover) {
   co_await engine::WaitForSeconds{delay};
+  // A cover begun since belongs to the next scene, which closes it; cut
+  // short, its completion would never come and the overlay would lock.
+  if (cover != m_CoverCount) co_return;
   if (m_CurTransitionController) m_CurTransitionController->PlayCloseTransition();
 }
 

@@ -100,9 +100,12 @@ class CSceneTransitionManager : public engine::Component {
   CSceneTransitionController* FindController(SceneTransitionType type) const;
   engine::Slot* WaveSlot();
   engine::Routine OpeningRoutine(SceneTransitionType type);
-  engine::Routine CloseAfter(float delay);
+  engine::Routine CloseAfter(float delay, std::uint64_t cover);
 
   std::uint64_t m_WaveSlotBuild = 0;
+  /// Counts covers, so a delayed close knows whether the cover it was asked
+  /// for is still the one on the screen.
+  std::uint64_t m_CoverCount = 0;
 };
 
 }  // namespace game

@@ -94,6 +94,26 @@ TEST(presentation, OverlayCloseAllTransitionsClosesInALaterFrame) {
   EXPECT_EQ(StateOf(*overlay, "Fade"), "Close");
 }
 
+// A scene that uncovers and at once asks for the next fade: the pending
+// close belongs to the cover that was there, and must not cut the new
+// fade short (its completion would never come, and the overlay would
+// refuse every later request).
+TEST(presentation, OverlayCloseAskedBeforeACoverLeavesThatCoverToFinish) {
+  testing_support::TestEngine t;
+  CSceneTransitionManager* overlay = OpenedOverlay(t);
+  ASSERT_NE(overlay, nullptr);
+  overlay->DeloyTransition([] {}, Type::Fade);
+  Seconds(t, 0.6f);
+  overlay->CloseAllTransitions(0);
+  int runs = 0;
+  overlay->DeloyTransition([&] { ++runs; }, Type::Flash);
+  ASSERT_TRUE(overlay->m_IsTransiting);
+  Seconds(t, 0.6f);
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(overlay->m_IsTransiting);
+  EXPECT_NE(StateOf(*overlay, "Flash"), "Close");  // still covering, for the next scene to close
+}
+
 TEST(presentation, OverlayKindThatCannotExpandRunsTheActionAtOnce) {
   // A kind the template lacks, and a kind without an animator.
   for (const Type type : {Type::Rainbow, Type::Fade}) {
