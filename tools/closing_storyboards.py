@@ -29,10 +29,9 @@ Running this file writes that content; re-running rewrites the same bytes.
     python3 tools/closing_storyboards.py
 """
 
-import json
-import struct
-import zlib
 from pathlib import Path
+
+from content_files import png, write_json
 
 from make_menu_scenes import CHARACTERS as PLAYABLE
 
@@ -121,23 +120,6 @@ def template_refs(car, characters=None):
     return [{"ref": storyboard_id(car, c)} for c in (characters if characters is not None else PLAYABLE[car])]
 
 
-def png(width, height, pixel):
-    """A 32-bit RGBA PNG whose pixel (x, y) is pixel(x, y) -> (r, g, b, a)."""
-    raw = bytearray()
-    for y in range(height):
-        raw.append(0)
-        for x in range(width):
-            raw.extend(pixel(x, y))
-
-    def chunk(kind, body):
-        return (struct.pack(">I", len(body)) + kind + body
-                + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-            + chunk(b"IEND", b""))
-
-
 def character_picture(character):
     """A round face in the character's shade."""
     r, g, b = SHADES[character]
@@ -166,11 +148,6 @@ def skeleton(car, character):
                 "body": {"body": {"path": picture_path(character), "width": 240, "height": 240}}}}],
             "animations": {first: {"duration": SECONDS, "bones": {"body": {"translate": hop}}},
                            last: {"duration": SECONDS, "bones": {"body": {"rotate": wave}}}}}
-
-
-def write_json(path, doc):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(doc, indent=1) + "\n")
 
 
 def write_content():

@@ -24,12 +24,9 @@ Re-running rewrites the same bytes.
     python3 tools/make_album_scene.py
 """
 
-import json
-import math
-import struct
-import wave
-import zlib
 from pathlib import Path
+
+from content_files import png, ref, write_json, write_tone
 
 ROOT = Path(__file__).resolve().parent.parent / "content"
 
@@ -55,27 +52,9 @@ SIDE_SIZE = 70
 TAP_LIMIT_X = 1760  # taps and swipes count left of it
 SWIPE_TOP_Y = 960  # and swipes below it (the HUD sits above)
 NORMAL_BUTTON = [round(c / 255, 4) for c in (199, 120, 35)] + [1]  # the side buttons' normal colour
-RATE = 11025
 
 
 # ---------------------------------------------------------------- images
-
-def png(width, height, pixel):
-    """A 32-bit RGBA PNG whose pixel (x, y) is pixel(x, y) -> (r, g, b, a)."""
-    raw = bytearray()
-    for y in range(height):
-        raw.append(0)
-        for x in range(width):
-            raw.extend(pixel(x, y))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-            + chunk(b"IEND", b""))
-
 
 def hue(index, count):
     """A bright colour of its own for each of `count` entries."""
@@ -150,33 +129,7 @@ def page_icon(index):
 
 # ----------------------------------------------------------------- tones
 
-def write_tone(path, seconds, freq, rise):
-    """A short tone gliding by `rise` (factor) over its length."""
-    count = int(seconds * RATE)
-    frames = bytearray()
-    phase = 0.0
-    for i in range(count):
-        t = i / RATE
-        f = freq * (1 + (rise - 1) * t / seconds)
-        phase += 2 * math.pi * f / RATE
-        edge = max(0.0, min(1.0, t / 0.01, (seconds - t) / 0.01))
-        frames.extend(struct.pack("<h", int(0.4 * 32767 * edge * math.sin(phase))))
-    path.parent.mkdir(parents=True, exist_ok=True)
-    with wave.open(str(path), "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(bytes(frames))
-
-
 # ---------------------------------------------------------------- scene
-
-def ref(ident, component=None):
-    r = {"ref": ident}
-    if component:
-        r["component"] = component
-    return r
-
 
 def sprite(path, order, active=True, name=None, position=(0, 0, 0)):
     node = {"name": name, "transform": {"position": list(position)},
@@ -310,11 +263,6 @@ def scene():
             {"name": "TextPimble", "id": "textTemplate", "active": False,
              "components": [{"type": "MeshRenderer"}, {"type": "Text", "fields": {"fontSize": 40}}]}]},
     ]}
-
-
-def write_json(path, doc):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(doc, indent=1) + "\n")
 
 
 def main():

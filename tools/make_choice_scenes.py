@@ -23,12 +23,9 @@ Re-running rewrites the same bytes.
     python3 tools/make_choice_scenes.py
 """
 
-import json
-import math
-import struct
-import wave
-import zlib
 from pathlib import Path
+
+from content_files import png, ref, write_json, write_tone
 
 ROOT = Path(__file__).resolve().parent.parent / "content"
 
@@ -92,44 +89,7 @@ ASKING = {
 
 STORYBOARD = ["STB_Begin_1", "STB_Begin_2"]
 SCREEN_W, SCREEN_H = 1920, 1080
-RATE = 11025
 BUTTON_PX = 260
-
-
-def write_tone(path, seconds, freq, rise):
-    """A short tone gliding by `rise` (factor) over its length."""
-    count = int(seconds * RATE)
-    frames = bytearray()
-    phase = 0.0
-    for i in range(count):
-        t = i / RATE
-        f = freq * (1 + (rise - 1) * t / seconds)
-        phase += 2 * math.pi * f / RATE
-        edge = max(0.0, min(1.0, t / 0.01, (seconds - t) / 0.01))
-        frames.extend(struct.pack("<h", int(0.4 * 32767 * edge * math.sin(phase))))
-    path.parent.mkdir(parents=True, exist_ok=True)
-    with wave.open(str(path), "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(bytes(frames))
-
-
-def png(width, height, pixel):
-    """A 32-bit RGBA PNG whose pixel (x, y) is pixel(x, y) -> (r, g, b, a)."""
-    raw = bytearray()
-    for y in range(height):
-        raw.append(0)
-        for x in range(width):
-            raw.extend(pixel(x, y))
-
-    def chunk(kind, body):
-        return (struct.pack(">I", len(body)) + kind + body
-                + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-            + chunk(b"IEND", b""))
 
 
 def car_image(index):
@@ -167,13 +127,6 @@ def character_animations():
                 if a not in names:
                     names.append(a)
     return names
-
-
-def ref(ident, component=None):
-    r = {"ref": ident}
-    if component:
-        r["component"] = component
-    return r
 
 
 def rect(position, size, anchor=(0.5, 0.5)):
@@ -276,18 +229,13 @@ def choice_scene(scene, car):
     ] + [storyboard(scene, car, c) for c in CHARACTERS] + [panel]}
 
 
-def write_json(path, doc):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(doc, indent=2) + "\n")
-
-
 def main():
     skeletons = ROOT / "skeletons" / "choose"
-    write_json(skeletons / "Storyboard.json", skeleton("Storyboard", STORYBOARD, 0.5))
-    write_json(skeletons / "Character.json", skeleton("Character", character_animations(), 0.5))
+    write_json(skeletons / "Storyboard.json", skeleton("Storyboard", STORYBOARD, 0.5), indent=2)
+    write_json(skeletons / "Character.json", skeleton("Character", character_animations(), 0.5), indent=2)
     for car in CARS:
         write_json(skeletons / f"Car_{car}.json",
-                   skeleton(f"Car_{car}", ["Idle", "Run", "Fun"], 0.6, f"images/choose/Car_{car}.png"))
+                   skeleton(f"Car_{car}", ["Idle", "Run", "Fun"], 0.6, f"images/choose/Car_{car}.png"), indent=2)
     images = ROOT / "images" / "choose"
     images.mkdir(parents=True, exist_ok=True)
     for i, car in enumerate(CARS):
@@ -299,7 +247,7 @@ def main():
     write_tone(audio / "Success-Cute.wav", 0.4, 700, 1.5)
     write_tone(audio / "fall.wav", 0.3, 400, 0.6)
     for scene, car in zip(SCENES, CARS):
-        write_json(ROOT / "scenes" / f"{scene}.json", choice_scene(scene, car))
+        write_json(ROOT / "scenes" / f"{scene}.json", choice_scene(scene, car), indent=2)
 
 
 if __name__ == "__main__":

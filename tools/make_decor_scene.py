@@ -32,11 +32,10 @@ Re-running rewrites the same bytes.
 
 import json
 import math
-import struct
 import sys
-import wave
-import zlib
 from pathlib import Path
+
+from content_files import png, ref, write_json, write_tone
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import make_bundles  # noqa: E402
@@ -90,7 +89,6 @@ BUTTON_PX = 150
 CHARACTER_AT = (660.0, -210.0)
 PICTURE_AT = [660.0, 280.0, 0.0]
 
-RATE = 11025
 
 # Voices of each character (clip file stems); Olka's are addressed by index,
 # Mirel's by name.
@@ -154,22 +152,6 @@ def update_manifest():
 
 # --- pictures and sounds -------------------------------------------------
 
-def png(width, height, pixel):
-    raw = bytearray()
-    for y in range(height):
-        raw.append(0)
-        for x in range(width):
-            raw.extend(pixel(x, y))
-
-    def chunk(kind, body):
-        return (struct.pack(">I", len(body)) + kind + body
-                + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-            + chunk(b"IEND", b""))
-
-
 def solid(width, height, rgba):
     return png(width, height, lambda x, y: rgba)
 
@@ -196,24 +178,6 @@ def icon(k):
         return fill
 
     return png(64, 64, pixel)
-
-
-def write_tone(path, seconds, freq, rise):
-    count = int(seconds * RATE)
-    frames = bytearray()
-    phase = 0.0
-    for i in range(count):
-        t = i / RATE
-        f = freq * (1 + (rise - 1) * t / seconds)
-        phase += 2 * math.pi * f / RATE
-        edge = max(0.0, min(1.0, t / 0.01, (seconds - t) / 0.01))
-        frames.extend(struct.pack("<h", int(0.4 * 32767 * edge * math.sin(phase))))
-    path.parent.mkdir(parents=True, exist_ok=True)
-    with wave.open(str(path), "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(bytes(frames))
 
 
 def character_skeleton(pimble):
@@ -274,13 +238,6 @@ def character_page(pimble):
 
 
 # --- the scene -----------------------------------------------------------
-
-def ref(ident, component=None):
-    r = {"ref": ident}
-    if component:
-        r["component"] = component
-    return r
-
 
 def asset(path):
     return {"asset": path}
@@ -442,11 +399,6 @@ def scene():
                         {"type": "ImageAssetCar", "fields": {"m_TypeObject": "SPRITE"}}]},
         {"name": "Buttons", "children": [button(k) for k in range(1, 7)]},
     ] + [character(p) for p in PIMBLES] + [photo_canvas()]}
-
-
-def write_json(path, doc, indent=1):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(doc, indent=indent) + "\n", encoding="utf-8")
 
 
 def main():

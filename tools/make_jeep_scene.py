@@ -23,13 +23,13 @@ Re-running rewrites the same bytes.
     python3 tools/make_jeep_scene.py
 """
 
-import json
 import math
 import struct
 import wave
 from pathlib import Path
 
-from closing_storyboards import character_picture, png, storyboard_objects, template_refs
+from closing_storyboards import character_picture, storyboard_objects, template_refs
+from content_files import png, ref, write_json
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -52,13 +52,6 @@ WHEEL_RADIUS = 40.0
 WHEEL_OFFSET = (85.0, -45.0)  # wheel centres from the jeep's centre (back at -x)
 END_CAMERA_X = 3000.0
 FINISH_X = 4200.0
-
-
-def ref(ident, component=None):
-    r = {"ref": ident}
-    if component:
-        r["component"] = component
-    return r
 
 
 def sprite(name, picture, scale, position=(0, 0), order=0, layer="Default", active=True, ident=None):
@@ -290,11 +283,6 @@ def scene():
         {"name": "MinigameJeep", "components": [{"type": "MinigameJeep"}]},
         loader,
         minigame]}
-
-
-def write_json(path, doc):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(doc, indent=1) + "\n")
 
 
 def main():

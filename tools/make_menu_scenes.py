@@ -24,12 +24,10 @@ Re-running rewrites the same bytes.
     python3 tools/make_menu_scenes.py
 """
 
-import json
 import math
-import struct
-import wave
-import zlib
 from pathlib import Path
+
+from content_files import png, write_json, write_tone
 
 ROOT = Path(__file__).resolve().parent.parent / "content"
 
@@ -72,27 +70,9 @@ DEFAULT_PADDING = 2
 
 ICON_PX = 64
 ALBUM_PX = 160
-RATE = 11025
 
 
 # ---------------------------------------------------------------- images
-
-def png(width, height, pixel):
-    """A 32-bit RGBA PNG whose pixel (x, y) is pixel(x, y) -> (r, g, b, a)."""
-    raw = bytearray()
-    for y in range(height):
-        raw.append(0)
-        for x in range(width):
-            raw.extend(pixel(x, y))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-            + chunk(b"IEND", b""))
-
 
 def hue(index, count):
     """A bright colour of its own for each of `count` entries."""
@@ -155,25 +135,6 @@ def play_image():
 
 
 # ----------------------------------------------------------------- tones
-
-def write_tone(path, seconds, freq, rise):
-    """A short tone gliding by `rise` (factor) over its length."""
-    count = int(seconds * RATE)
-    frames = bytearray()
-    phase = 0.0
-    for i in range(count):
-        t = i / RATE
-        f = freq * (1 + (rise - 1) * t / seconds)
-        phase += 2 * math.pi * f / RATE
-        edge = max(0.0, min(1.0, t / 0.01, (seconds - t) / 0.01))
-        frames.extend(struct.pack("<h", int(0.4 * 32767 * edge * math.sin(phase))))
-    path.parent.mkdir(parents=True, exist_ok=True)
-    with wave.open(str(path), "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(bytes(frames))
-
 
 # ---------------------------------------------------------------- scenes
 
@@ -386,11 +347,6 @@ def intro_skeleton():
     }
 
 
-def write_json(path, doc):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(doc, indent=2) + "\n")
-
-
 def main():
     images = ROOT / "images" / "menu"
     images.mkdir(parents=True, exist_ok=True)
@@ -406,10 +362,10 @@ def main():
     for k in range(1, 5):
         write_tone(audio / f"Voice_{k}.wav", 0.5, 200 + 60 * k, 0.8)
 
-    write_json(ROOT / "skeletons" / "intro" / "PimbleCar_Intro.json", intro_skeleton())
-    write_json(ROOT / "skeletons" / "menu" / "Album.json", album_skeleton())
-    write_json(ROOT / "scenes" / "PimbleCar_Intro.json", intro_scene())
-    write_json(ROOT / "scenes" / "PimbleCar_Menu.json", menu_scene())
+    write_json(ROOT / "skeletons" / "intro" / "PimbleCar_Intro.json", intro_skeleton(), indent=2)
+    write_json(ROOT / "skeletons" / "menu" / "Album.json", album_skeleton(), indent=2)
+    write_json(ROOT / "scenes" / "PimbleCar_Intro.json", intro_scene(), indent=2)
+    write_json(ROOT / "scenes" / "PimbleCar_Menu.json", menu_scene(), indent=2)
 
 
 if __name__ == "__main__":
