@@ -25,6 +25,20 @@ Tween Property(Transform* transform, Get get, Set set, T to, float duration) {
       to, duration);
 }
 
+// One axis of a vector property; the other two keep the values they have
+// at each step.
+Tween Axis(Transform* transform, Vector3 (Transform::*get)() const, void (Transform::*set)(Vector3),
+           float Vector3::*axis, float to, float duration) {
+  return Property(
+      transform, [get, axis](Transform& t) { return (t.*get)().*axis; },
+      [get, set, axis](Transform& t, float v) {
+        Vector3 value = (t.*get)();
+        value.*axis = v;
+        (t.*set)(value);
+      },
+      to, duration);
+}
+
 template <typename Core, typename... Args>
 Tween Launch(Transform* transform, float duration, Args&&... args) {
   if (transform == nullptr) return {};
@@ -60,25 +74,11 @@ Tween Move(Transform* transform, Vector3 to, float duration) {
 }
 
 Tween MoveX(Transform* transform, float to, float duration) {
-  return Property(
-      transform, [](Transform& t) { return t.position().x; },
-      [](Transform& t, float x) {
-        Vector3 p = t.position();
-        p.x = x;
-        t.set_position(p);
-      },
-      to, duration);
+  return Axis(transform, &Transform::position, &Transform::set_position, &Vector3::x, to, duration);
 }
 
 Tween MoveY(Transform* transform, float to, float duration) {
-  return Property(
-      transform, [](Transform& t) { return t.position().y; },
-      [](Transform& t, float y) {
-        Vector3 p = t.position();
-        p.y = y;
-        t.set_position(p);
-      },
-      to, duration);
+  return Axis(transform, &Transform::position, &Transform::set_position, &Vector3::y, to, duration);
 }
 
 Tween LocalMove(Transform* transform, Vector3 to, float duration) {
@@ -88,25 +88,11 @@ Tween LocalMove(Transform* transform, Vector3 to, float duration) {
 }
 
 Tween LocalMoveX(Transform* transform, float to, float duration) {
-  return Property(
-      transform, [](Transform& t) { return t.localPosition().x; },
-      [](Transform& t, float x) {
-        Vector3 p = t.localPosition();
-        p.x = x;
-        t.set_localPosition(p);
-      },
-      to, duration);
+  return Axis(transform, &Transform::localPosition, &Transform::set_localPosition, &Vector3::x, to, duration);
 }
 
 Tween LocalMoveY(Transform* transform, float to, float duration) {
-  return Property(
-      transform, [](Transform& t) { return t.localPosition().y; },
-      [](Transform& t, float y) {
-        Vector3 p = t.localPosition();
-        p.y = y;
-        t.set_localPosition(p);
-      },
-      to, duration);
+  return Axis(transform, &Transform::localPosition, &Transform::set_localPosition, &Vector3::y, to, duration);
 }
 
 Tween Scale(Transform* transform, Vector3 to, float duration) {
@@ -120,25 +106,11 @@ Tween Scale(Transform* transform, float to, float duration) {
 }
 
 Tween ScaleX(Transform* transform, float to, float duration) {
-  return Property(
-      transform, [](Transform& t) { return t.localScale().x; },
-      [](Transform& t, float x) {
-        Vector3 s = t.localScale();
-        s.x = x;
-        t.set_localScale(s);
-      },
-      to, duration);
+  return Axis(transform, &Transform::localScale, &Transform::set_localScale, &Vector3::x, to, duration);
 }
 
 Tween ScaleY(Transform* transform, float to, float duration) {
-  return Property(
-      transform, [](Transform& t) { return t.localScale().y; },
-      [](Transform& t, float y) {
-        Vector3 s = t.localScale();
-        s.y = y;
-        t.set_localScale(s);
-      },
-      to, duration);
+  return Axis(transform, &Transform::localScale, &Transform::set_localScale, &Vector3::y, to, duration);
 }
 
 Tween Rotate(Transform* transform, Vector3 to, float duration, RotateMode mode) {
