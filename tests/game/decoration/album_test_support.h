@@ -9,9 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -29,8 +27,11 @@
 #include "game/decoration/list_decor_snap_shot.h"
 #include "game/decoration/snap_shot_file.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/silent_wav.h"
 
 namespace album_test {
+
+using testing_support::WriteWav;
 
 using nlohmann::json;
 
@@ -234,28 +235,6 @@ inline int CountNamed(engine::Engine& engine, const std::string& name) {
   int n = 0;
   for (engine::GameObject* go : engine.world().AllObjects()) n += go->name() == name && !go->pendingDestroy();
   return n;
-}
-
-/// A 16-bit mono WAV of `seconds` of silence at 8 kHz.
-inline void WriteWav(const std::filesystem::path& file, float seconds) {
-  std::filesystem::create_directories(file.parent_path());
-  const auto frames = static_cast<std::uint32_t>(seconds * 8000.0f);
-  std::ofstream out(file, std::ios::binary);
-  auto u32 = [&out](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&out](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out.write("RIFF", 4);
-  u32(36 + frames * 2);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(8000);
-  u32(16000);
-  u16(2);
-  u16(16);
-  out.write("data", 4);
-  u32(frames * 2);
-  for (std::uint32_t i = 0; i < frames; ++i) u16(0);
 }
 
 /// Writes the scene as "A", loads it and steps until the album is built
