@@ -3,9 +3,9 @@
 #include <string_view>
 #include <utility>
 
+#include "app/minigame_players.h"
 #include "app/scripted_player.h"
 #include "engine/core/game_object.h"
-#include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/reflect/enum_info.h"
 #include "game/foundation/global_define.h"
@@ -16,10 +16,6 @@ namespace {
 
 using game::CAR_TYPE;
 namespace GlobalDefine = game::GlobalDefine;
-
-std::string MinigameScene(CAR_TYPE car) {
-  return std::string(GlobalDefine::kMinigameScenes[static_cast<std::size_t>(car)]);
-}
 
 bool TapWhenShown(ScriptedPlayer& p, std::string_view name) {
   if (!p.StepUntil([&] { return p.Find(name) != nullptr; }, kStepBudget)) return false;
@@ -68,40 +64,11 @@ bool AssemblePuzzle(ScriptedPlayer& p, CAR_TYPE car) {
   return true;
 }
 
-// The jeep drives while a finger is down anywhere: hold until it is past
-// the finish marker, then let go.
-bool DriveJeepToTheFinish(ScriptedPlayer& p) {
-  if (!p.WaitForScene(MinigameScene(CAR_TYPE::JEEP), kStepBudget)) return false;
-  engine::Ref<engine::GameObject> jeep;
-  engine::Ref<engine::GameObject> finish;
-  if (!p.StepUntil(
-          [&] {
-            jeep = engine::Ref<engine::GameObject>(p.Find("JeepBody"));
-            finish = engine::Ref<engine::GameObject>(p.Find("PositionLoadScence"));
-            return jeep && finish;
-          },
-          kStepBudget)) {
-    return false;
-  }
-  p.Step(60);  // the scene uncovers
-  p.PressScreenCentre();
-  // Past the marker, or gone: the storyboard hides the minigame.
-  const bool arrived = p.StepUntil(
-      [&] { return !jeep || !finish || jeep->transform()->position().x > finish->transform()->position().x; },
-      kStepBudget * 3);
-  p.Release();
-  p.Step();
-  return arrived;
-}
-
-// The minigames the scripted player can play, by vehicle.
+// The vehicle's minigame, played to its win; false for a vehicle whose
+// minigame the player cannot play yet.
 bool PlayMinigame(ScriptedPlayer& p, CAR_TYPE car) {
-  switch (car) {
-    case CAR_TYPE::JEEP:
-      return DriveJeepToTheFinish(p);
-    default:
-      return false;
-  }
+  const MinigamePlayer play = MinigamePlayerFor(car);
+  return play != nullptr && play(p);
 }
 
 // One tap in each part category (wheels, upper and lower parts, body),

@@ -19,7 +19,7 @@
 #include "engine/physics/wheel_joint_2d.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/camera.h"
-#include "game/minigames/road_rescue/minigame_play_flow.h"
+#include "game/minigames/kit/minigame_play_flow.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/minigames/construction_food_jeep/jeep/minigame_jeep.h"
 
-#include "game/minigames/road_rescue/minigame_play_flow.h"
+#include "game/minigames/kit/minigame_play_flow.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/minigames/road_rescue/movement.h"
+#include "game/minigames/kit/movement.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "game/minigames/road_rescue/vector_steps.h"
+#include "game/minigames/kit/vector_steps.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/minigames/road_rescue/minigame_play_flow.h"
+#include "game/minigames/kit/minigame_play_flow.h"
 
 #include "game/foundation/game_manager.h"
 #include "game/foundation/game_utils.h"

@@ -1,4 +1,4 @@
-#include "game/minigames/road_rescue/character_type.h"
+#include "game/minigames/kit/character_type.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/reflect/enum_info.h"
-#include "tests/game/minigames/kit_test_support.h"
+#include "tests/game/minigames/kit/kit_test_support.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/minigames/road_rescue/movement.h"
+#include "game/minigames/kit/movement.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "engine/core/transform.h"
 #include "engine/reflect/enum_info.h"
 #include "game/journey/car_truck.h"
-#include "tests/game/minigames/kit_test_support.h"
+#include "tests/game/minigames/kit/kit_test_support.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {

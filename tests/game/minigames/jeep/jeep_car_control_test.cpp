@@ -11,7 +11,7 @@
 #include "game/journey/stb_loader.h"
 #include "game/minigames/construction_food_jeep/jeep/jeep_car_control.h"
 #include "game/presentation/scene_transition_manager.h"
-#include "tests/game/minigames/jeep_test_support.h"
+#include "tests/game/minigames/jeep/jeep_test_support.h"
 #include "tests/game/presentation/overlay_test_content.h"
 #include "tests/support/engine_fixture.h"
 

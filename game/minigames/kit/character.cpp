@@ -1,10 +1,10 @@
-#include "game/minigames/road_rescue/character.h"
+#include "game/minigames/kit/character.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/skeleton/animation_state.h"
-#include "game/minigames/road_rescue/vector_steps.h"
+#include "game/minigames/kit/vector_steps.h"
 
 namespace game {
 

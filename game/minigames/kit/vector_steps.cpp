@@ -1,4 +1,4 @@
-#include "game/minigames/road_rescue/vector_steps.h"
+#include "game/minigames/kit/vector_steps.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/minigames/road_rescue/character_type.h"
+#include "game/minigames/kit/character_type.h"
 
 namespace game {
 

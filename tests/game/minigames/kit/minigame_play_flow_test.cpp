@@ -12,7 +12,7 @@
 #include "game/journey/stb_data.h"
 #include "game/journey/stb_final.h"
 #include "game/journey/stb_loader.h"
-#include "game/minigames/road_rescue/minigame_play_flow.h"
+#include "game/minigames/kit/minigame_play_flow.h"
 #include "game/presentation/scene_transition_manager.h"
 #include "tests/game/journey/stb_test_support.h"
 #include "tests/game/presentation/overlay_test_content.h"

@@ -1,4 +1,4 @@
-#include "game/minigames/road_rescue/character.h"
+#include "game/minigames/kit/character.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "game/presentation/audio_controller.h"
-#include "tests/game/minigames/kit_test_support.h"
+#include "tests/game/minigames/kit/kit_test_support.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {

@@ -1,0 +1,22 @@
+#include "app/minigame_players.h"
+
+#include <cstddef>
+
+#include "game/foundation/global_define.h"
+
+namespace app {
+
+MinigamePlayer MinigamePlayerFor(game::CAR_TYPE car) {
+  switch (car) {
+    case game::CAR_TYPE::JEEP:
+      return PlayJeep;
+    default:
+      return nullptr;
+  }
+}
+
+std::string MinigameScene(game::CAR_TYPE car) {
+  return std::string(game::GlobalDefine::kMinigameScenes[static_cast<std::size_t>(car)]);
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+
+// The minigames the scripted player can play. Each player waits for its
+// scene, plays it as a child would up to the win and returns whether it
+// got there; the road then waits for the decoration. One file per
+// minigame under app/minigames/.
+
+#include <string>
+
+#include "game/foundation/enum_collection.h"
+
+namespace app {
+
+class ScriptedPlayer;
+
+using MinigamePlayer = bool (*)(ScriptedPlayer&);
+
+/// The player of that vehicle's minigame, or null while it has none.
+MinigamePlayer MinigamePlayerFor(game::CAR_TYPE car);
+
+/// The name of the vehicle's minigame scene.
+std::string MinigameScene(game::CAR_TYPE car);
+
+bool PlayJeep(ScriptedPlayer& p);
+
+}  // namespace app
