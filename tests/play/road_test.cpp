@@ -7,10 +7,22 @@
 #include <vector>
 
 #include "app/play_command.h"
+#include "engine/reflect/enum_info.h"
 #include "game/foundation/global_define.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
+
+// The vehicles whose minigame the scripted player plays to the win; the
+// road of every other vehicle ends at its minigame request.
+const std::vector<game::CAR_TYPE> kBuiltVehicles = {
+    game::CAR_TYPE::JEEP,
+};
+
+bool IsBuilt(std::size_t vehicle) {
+  return std::find(kBuiltVehicles.begin(), kBuiltVehicles.end(), static_cast<game::CAR_TYPE>(vehicle)) !=
+         kBuiltVehicles.end();
+}
 
 std::string Play(const std::string& vehicle, const std::filesystem::path& data, int* code) {
   app::PlayOptions options;
@@ -36,12 +48,11 @@ TEST(road, EveryVehicleIsAssembledUpToItsMinigameWithNoErrorLogged) {
   int code = 0;
   const std::string out = Play("all", data.path(), &code);
   EXPECT_EQ(code, 0) << out;
-  const auto built = [](std::string_view minigame) { return minigame == "PimbleCar_MG_Jeep"; };
   for (std::size_t v = 0; v < game::GlobalDefine::kChooseScenes.size(); ++v) {
     const std::string choose(game::GlobalDefine::kChooseScenes[v]);
     const std::string minigame(game::GlobalDefine::kMinigameScenes[v]);
     EXPECT_NE(out.find("scene " + choose + "\n"), std::string::npos) << choose << "\n" << out;
-    if (built(minigame)) {
+    if (IsBuilt(v)) {
       EXPECT_NE(out.find("scene " + minigame + "\n"), std::string::npos) << minigame << "\n" << out;
     } else {
       EXPECT_NE(out.find("road ends at " + minigame + ","), std::string::npos) << minigame << "\n" << out;
@@ -61,17 +72,23 @@ TEST(road, OneVehicleStartsAtTheLogo) {
       << out;
 }
 
-// The whole road: the jeep is played, decorated and photographed; the
-// photo tapped in the album plays the jeep again with the next character.
-TEST(road, TheJeepRoadRunsTwiceAndLeavesTwoPicturesOfTwoCharacters) {
+// The whole road: the vehicle is played, decorated and photographed; the
+// photo tapped in the album plays it again with the next character.
+class RoadTwice : public testing::TestWithParam<game::CAR_TYPE> {};
+
+TEST_P(RoadTwice, RunsTwiceAndLeavesTwoPicturesOfTwoCharacters) {
+  const game::CAR_TYPE car = GetParam();
+  const std::string carName(engine::EnumName(car));
+  const auto v = static_cast<std::size_t>(car);
   testing_support::TempFolder data;
   int code = 0;
-  const std::string out = Play("JEEP", data.path(), &code);
+  const std::string out = Play(carName, data.path(), &code);
   ASSERT_EQ(code, 0) << out;
   const std::vector<std::string> scenes = LinesStartingWith(out, "scene ");
-  const std::vector<std::string> once = {"PimbleCar_Menu",      "Choose_Jeep",
-                                         "PimbleCar_PuzzleCar", "PimbleCar_MG_Jeep",
-                                         "PimbleCar_DecorCar",  "PimbleCar_SnapShotAllbum"};
+  const std::vector<std::string> once = {
+      "PimbleCar_Menu",      std::string(game::GlobalDefine::kChooseScenes[v]),
+      "PimbleCar_PuzzleCar", std::string(game::GlobalDefine::kMinigameScenes[v]),
+      "PimbleCar_DecorCar",  "PimbleCar_SnapShotAllbum"};
   std::vector<std::string> expected = {"PimbleCar_Logo", "PimbleCar_Intro"};
   expected.insert(expected.end(), once.begin(), once.end());
   expected.insert(expected.end(), once.begin(), once.end());
@@ -84,7 +101,7 @@ TEST(road, TheJeepRoadRunsTwiceAndLeavesTwoPicturesOfTwoCharacters) {
   // previous (ID 2), each with its parts; the album remembers the second
   // play's character.
   std::vector<std::string> pictures;
-  for (const std::string& line : LinesStartingWith(out, "snapshot JEEP ")) {
+  for (const std::string& line : LinesStartingWith(out, "snapshot " + carName + " ")) {
     EXPECT_EQ(line.find(", 0 parts"), std::string::npos) << line;
     pictures.push_back(line.substr(0, line.find(',')));
   }
@@ -92,9 +109,16 @@ TEST(road, TheJeepRoadRunsTwiceAndLeavesTwoPicturesOfTwoCharacters) {
     return a.back() < b.back();  // by ID
   });
   EXPECT_EQ(pictures, (std::vector<std::string>{characters[1] + " ID 1", characters[0] + " ID 2"})) << out;
-  EXPECT_EQ(LinesStartingWith(out, "preference JEEPAlbum "), std::vector<std::string>{characters[1]}) << out;
+  EXPECT_EQ(LinesStartingWith(out, "preference " + carName + "Album "),
+            std::vector<std::string>{characters[1]})
+      << out;
   EXPECT_NE(out.find("road complete"), std::string::npos) << out;
 }
+
+INSTANTIATE_TEST_SUITE_P(built, RoadTwice, testing::ValuesIn(kBuiltVehicles),
+                         [](const testing::TestParamInfo<game::CAR_TYPE>& param) {
+                           return std::string(engine::EnumName(param.param));
+                         });
 
 TEST(road, UnknownVehicleIsRefused) {
   testing_support::TempFolder data;
