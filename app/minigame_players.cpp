@@ -10,6 +10,10 @@ MinigamePlayer MinigamePlayerFor(game::CAR_TYPE car) {
   switch (car) {
     case game::CAR_TYPE::JEEP:
       return PlayJeep;
+    case game::CAR_TYPE::FIRE_TRUCK:
+      return PlayFireTruck;
+    case game::CAR_TYPE::POLICE_CAR:
+      return PlayPolice;
     default:
       return nullptr;
   }

@@ -22,5 +22,7 @@ MinigamePlayer MinigamePlayerFor(game::CAR_TYPE car);
 std::string MinigameScene(game::CAR_TYPE car);
 
 bool PlayJeep(ScriptedPlayer& p);
+bool PlayFireTruck(ScriptedPlayer& p);
+bool PlayPolice(ScriptedPlayer& p);
 
 }  // namespace app
