@@ -172,6 +172,8 @@ TEST(minigames, IconTapIsIgnoredWithoutItemWhenGivenAndDuringItsOwnDrag) {
       {"already given", [](OneIcon& o) { o.icon->SetIsClicked(true); }, false, false},
       {"its own drag", [](OneIcon&) {}, true, false},
       {"drag switched off, tapped", [](OneIcon& o) { o.icon->p_disableDrag = true; }, false, true},
+      {"another vehicle's play", [](OneIcon&) { game::GameManager::Instance()->CarType = CAR_TYPE::JEEP; },
+       false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -188,6 +190,25 @@ TEST(minigames, IconTapIsIgnoredWithoutItemWhenGivenAndDuringItsOwnDrag) {
     }
     EXPECT_EQ(mixer->NumItem(), c.answered ? 1 : 2);
   }
+}
+
+TEST(minigames, IconGivesItsFoodByTapUnlessAServeRuns) {
+  testing_support::TestEngine t;
+  auto* truck = engine::GameObject::Create("FoodTruck")->AddComponent<RecordingFoodTruck>();
+  OneIcon o = MakeOneIcon(t);
+  o.item->gameObject()->AddComponent<game::Food>()->p_type = game::FOOD_TYPE::COCA;
+  Input().TapWorld(o.home);
+  t.Frames(2);
+  ASSERT_EQ(truck->given, std::vector<game::FOOD_TYPE>{game::FOOD_TYPE::COCA});
+
+  truck->SetIsProcessing(true);
+  Input().TapWorld(o.home);
+  t.Frames(2);
+  Input().DragWorld(o.home, {-300, 250, 0}, 10);
+  t.Frames(12);
+  EXPECT_EQ(truck->given.size(), 1u);
+  EXPECT_FALSE(o.icon->IsDragging());
+  EXPECT_EQ(o.icon->transform()->position(), o.home);
 }
 
 TEST(minigames, IconWithDragSwitchedOffStaysInPlace) {
