@@ -124,19 +124,18 @@ TEST(minigames, MixerFinishWithoutItsPositionRecordsThePlayAndHandsOver) {
 }
 
 TEST(minigames, MixerPoseCompletionsChangeNothing) {
-  testing_support::TestEngine t;
-  MixerRig rig = agitator_test::MakeMixerRig(t, CHARACTER_ENUM::OLKA);
-  for (const char* pose : {"Finish_House_Wait"}) {
-    rig.house.skeleton->state()->timeScale = 1.0f;
-    rig.house.skeleton->state()->SetAnimation(0, pose, false);
+  for (const CHARACTER_ENUM character : {CHARACTER_ENUM::OLKA, CHARACTER_ENUM::NUVIK}) {
+    SCOPED_TRACE(engine::EnumName(character));
+    testing_support::TestEngine t;
+    MixerRig rig = agitator_test::MakeMixerRig(t, character);
+    engine::SkeletonAnimation* finish =
+        character == CHARACTER_ENUM::OLKA ? rig.house.skeleton : rig.hole.skeleton;
+    // The held pose let run to its end.
+    finish->state()->timeScale = 1.0f;
     Seconds(t, 1.1f);
+    EXPECT_TRUE(finish->state()->GetCurrent(0)->IsComplete());
     EXPECT_NE(LastRequest(t), kDecor);
   }
-  auto* hole = rig.hole.skeleton;
-  rig.hole.object->SetActive(true);
-  hole->state()->SetAnimation(0, "Finish_Hole_Wait", false);
-  Seconds(t, 1.1f);
-  EXPECT_NE(LastRequest(t), kDecor);
 }
 
 TEST(minigames, MixerFiguresAreSurprisedAtEachPourAndIdleAfterIt) {
