@@ -14,6 +14,8 @@ MinigamePlayer MinigamePlayerFor(game::CAR_TYPE car) {
       return PlayFireTruck;
     case game::CAR_TYPE::POLICE_CAR:
       return PlayPolice;
+    case game::CAR_TYPE::AGITATOR_TRUCK:
+      return PlayAgitator;
     default:
       return nullptr;
   }

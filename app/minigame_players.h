@@ -24,5 +24,6 @@ std::string MinigameScene(game::CAR_TYPE car);
 bool PlayJeep(ScriptedPlayer& p);
 bool PlayFireTruck(ScriptedPlayer& p);
 bool PlayPolice(ScriptedPlayer& p);
+bool PlayAgitator(ScriptedPlayer& p);
 
 }  // namespace app

@@ -19,6 +19,7 @@ const std::vector<game::CAR_TYPE> kBuiltVehicles = {
     game::CAR_TYPE::JEEP,
     game::CAR_TYPE::FIRE_TRUCK,
     game::CAR_TYPE::POLICE_CAR,
+    game::CAR_TYPE::AGITATOR_TRUCK,
 };
 
 bool IsBuilt(std::size_t vehicle) {
