@@ -12,6 +12,8 @@ MinigamePlayer MinigamePlayerFor(game::CAR_TYPE car) {
       return PlayJeep;
     case game::CAR_TYPE::TANK:
       return PlayTank;
+    case game::CAR_TYPE::EXCAVATOR:
+      return PlayExcavator;
     default:
       return nullptr;
   }

@@ -23,5 +23,6 @@ std::string MinigameScene(game::CAR_TYPE car);
 
 bool PlayJeep(ScriptedPlayer& p);
 bool PlayTank(ScriptedPlayer& p);
+bool PlayExcavator(ScriptedPlayer& p);
 
 }  // namespace app

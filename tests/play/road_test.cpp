@@ -18,6 +18,7 @@ namespace {
 const std::vector<game::CAR_TYPE> kBuiltVehicles = {
     game::CAR_TYPE::JEEP,
     game::CAR_TYPE::TANK,
+    game::CAR_TYPE::EXCAVATOR,
 };
 
 bool IsBuilt(std::size_t vehicle) {
