@@ -16,6 +16,10 @@ MinigamePlayer MinigamePlayerFor(game::CAR_TYPE car) {
       return PlayPolice;
     case game::CAR_TYPE::AGITATOR_TRUCK:
       return PlayAgitator;
+    case game::CAR_TYPE::TANK:
+      return PlayTank;
+    case game::CAR_TYPE::EXCAVATOR:
+      return PlayExcavator;
     default:
       return nullptr;
   }

@@ -25,5 +25,7 @@ bool PlayJeep(ScriptedPlayer& p);
 bool PlayFireTruck(ScriptedPlayer& p);
 bool PlayPolice(ScriptedPlayer& p);
 bool PlayAgitator(ScriptedPlayer& p);
+bool PlayTank(ScriptedPlayer& p);
+bool PlayExcavator(ScriptedPlayer& p);
 
 }  // namespace app

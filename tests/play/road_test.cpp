@@ -20,6 +20,8 @@ const std::vector<game::CAR_TYPE> kBuiltVehicles = {
     game::CAR_TYPE::FIRE_TRUCK,
     game::CAR_TYPE::POLICE_CAR,
     game::CAR_TYPE::AGITATOR_TRUCK,
+    game::CAR_TYPE::TANK,
+    game::CAR_TYPE::EXCAVATOR,
 };
 
 bool IsBuilt(std::size_t vehicle) {

@@ -1,0 +1,121 @@
+#include "game/minigames/construction_food_jeep/excavator/character_excavator.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/skeleton/animation_state.h"
+#include "tests/game/minigames/excavator/excavator_test_support.h"
+#include "tests/game/minigames/kit/kit_test_support.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+using engine::Vector3;
+using excavator_test::kStep;
+using game::CHARACTER_ENUM;
+using game::CharacterExcavator;
+using game::DIRECTION;
+
+std::string Current(const CharacterExcavator* c) { return kit_test::Current(c->p_skeAnim.get()); }
+
+TEST(minigames, ExcavatorDrekGetsUpSpinsAndRunsHalfASecondLater) {
+  testing_support::TestEngine t;
+  CharacterExcavator* drek = excavator_test::MakeCharacter(CHARACTER_ENUM::DREK, {}, 0.2f);
+  engine::GameObject* sparkle = engine::GameObject::Create("Sparkle");
+  drek->p_efxSparking = sparkle;
+  t.Frame(kStep);
+  EXPECT_FALSE(sparkle->activeSelf());
+  drek->SetAnimStart();
+  EXPECT_EQ(Current(drek), "Drek_QuayMongMong");
+  int ready = 0;
+  drek->StandUp([&ready] { ++ready; });
+  EXPECT_EQ(Current(drek), "Drek_QuayMongMong_Up");
+  t.Frames(11, kStep);  // its completion: straight on to the spin
+  EXPECT_EQ(Current(drek), "Drek_Xoay");
+  EXPECT_TRUE(sparkle->activeSelf());
+  EXPECT_EQ(ready, 0);
+  t.Frames(23, kStep);  // 0.46 s
+  EXPECT_EQ(ready, 0);
+  t.Frames(3, kStep);
+  EXPECT_EQ(ready, 1);
+  EXPECT_EQ(Current(drek), "Drek_Run");
+  t.Frames(50, kStep);
+  EXPECT_EQ(ready, 1);
+}
+
+TEST(minigames, ExcavatorOlkaAndTansuGetUpAloneThenWalk) {
+  struct Case {
+    CHARACTER_ENUM who;
+    const char* up;
+    const char* walk;
+  };
+  for (const Case& c : {Case{CHARACTER_ENUM::OLKA, "Olka_Stand", "Olka_Walk"},
+                        Case{CHARACTER_ENUM::TANSU, "Tan_Happy", "Decor_Car_Move"}}) {
+    SCOPED_TRACE(c.up);
+    testing_support::TestEngine t;
+    CharacterExcavator* figure = excavator_test::MakeCharacter(c.who, {}, 0.2f);
+    t.Frame(kStep);
+    figure->SetAnimStart();
+    int ready = 0;
+    figure->StandUp([&ready] { ++ready; });
+    EXPECT_EQ(Current(figure), c.up);
+    t.Frames(11, kStep);
+    EXPECT_EQ(Current(figure), c.walk);
+    EXPECT_EQ(ready, 1);
+    t.Frames(30, kStep);  // the walk loops: no second hand-over
+    EXPECT_EQ(ready, 1);
+  }
+}
+
+TEST(minigames, ExcavatorTansuHandsOverToHerStandingFigureHalfASecondAfterGettingUp) {
+  testing_support::TestEngine t;
+  CharacterExcavator* trapped = excavator_test::MakeCharacter(CHARACTER_ENUM::TANSU, {300, -100, 0}, 0.2f);
+  CharacterExcavator* standing = excavator_test::MakeCharacter(CHARACTER_ENUM::TANSU, {0, 0, 0}, 0.2f);
+  t.Frame(kStep);
+  standing->gameObject()->SetActive(false);
+  int ready = 0;
+  trapped->StandUp(*standing, [&ready] { ++ready; });
+  EXPECT_EQ(Current(trapped), "Tan_Happy_Up");
+  t.Frames(11, kStep);
+  EXPECT_EQ(Current(trapped), "Tan_Happy");
+  EXPECT_FALSE(standing->gameObject()->activeSelf());
+  t.Frames(23, kStep);
+  EXPECT_EQ(ready, 0);
+  t.Frames(3, kStep);
+  EXPECT_EQ(ready, 1);
+  EXPECT_TRUE(standing->gameObject()->activeSelf());
+  EXPECT_FALSE(trapped->gameObject()->activeSelf());
+  EXPECT_EQ(standing->transform()->position(), (Vector3{300, -100, 0}));
+  EXPECT_EQ(Current(standing), "Decor_Car_Move");
+  EXPECT_EQ(standing->p_skeAnim->renderer().sortingOrder, CharacterExcavator::kFreedOrder);
+}
+
+TEST(minigames, ExcavatorCharactersTurnByTheWayTheyFace) {
+  struct Case {
+    DIRECTION faces;
+    bool turnLeft;
+    float startX;
+    float endX;
+  };
+  const Case cases[] = {
+      {DIRECTION::LEFT, true, -1, 1},   // facing left already: unmirrored
+      {DIRECTION::LEFT, false, 1, -1},  // turning right mirrors it
+      {DIRECTION::RIGHT, false, -1, 1}, {DIRECTION::RIGHT, true, 1, -1},
+      {DIRECTION::RIGHT, true, -1, 1},  // each negating turn flips again
+  };
+  for (const Case& c : cases) {
+    testing_support::TestEngine t;
+    CharacterExcavator* figure = excavator_test::MakeCharacter(CHARACTER_ENUM::OLKA, {});
+    figure->p_faceDirection = c.faces;
+    figure->transform()->set_localScale({c.startX, 1, 1});
+    if (c.turnLeft) {
+      figure->TurnLeft();
+    } else {
+      figure->TurnRight();
+    }
+    EXPECT_EQ(figure->transform()->localScale().x, c.endX);
+  }
+}
+
+}  // namespace
