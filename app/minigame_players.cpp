@@ -12,6 +12,8 @@ MinigamePlayer MinigamePlayerFor(game::CAR_TYPE car) {
       return PlayJeep;
     case game::CAR_TYPE::CRANE:
       return PlayCrane;
+    case game::CAR_TYPE::STEAMROLLER:
+      return PlaySteamroller;
     default:
       return nullptr;
   }

@@ -23,5 +23,6 @@ std::string MinigameScene(game::CAR_TYPE car);
 
 bool PlayJeep(ScriptedPlayer& p);
 bool PlayCrane(ScriptedPlayer& p);
+bool PlaySteamroller(ScriptedPlayer& p);
 
 }  // namespace app
