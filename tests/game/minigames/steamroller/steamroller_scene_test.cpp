@@ -14,6 +14,7 @@
 #include "game/foundation/game_manager.h"
 #include "game/foundation/global_define.h"
 #include "game/minigames/construction_food_jeep/steamroller/bot_fly_steamroller.h"
+#include "game/minigames/construction_food_jeep/steamroller/bots_steamroller.h"
 #include "game/minigames/construction_food_jeep/steamroller/car_steamroller.h"
 #include "game/presentation/scene_transition_manager.h"
 #include "tests/support/engine_fixture.h"
@@ -86,6 +87,12 @@ TEST(minigames, SteamrollerSceneTapFlingsAndHoldsDriveToTheFinishAndHandOverToTh
     const float start = X(s.Find("PositionStopCamera1"));
     const float playCamera = X(s.Find("PositionStopCamera2"));
 
+    // The jumping bot takes no tap before the roller stands at its stop.
+    engine::GameObject* bot = s.Find("Bots_Steamroller");
+    engine::InputSystem::current()->TapWorld(bot->transform()->position());
+    s.engine().Step(kFrame);
+    EXPECT_FALSE(bot->GetComponent<game::Bots_Steamroller>()->IsClicked());
+
     // The play starts once, as the pan passes PositionStopCamera2: placed
     // at the start, the roller rolls at 600 and the last 20 units at 100.
     ASSERT_TRUE(s.StepUntil([&] { return s.car->IsPlayStarted(); }));
@@ -115,7 +122,6 @@ TEST(minigames, SteamrollerSceneTapFlingsAndHoldsDriveToTheFinishAndHandOverToTh
     s.engine().StepFrames(30, kFrame);
     EXPECT_TRUE(s.StandsAt("Position3"));
     s.Release();
-    engine::GameObject* bot = s.Find("Bots_Steamroller");
     const float botY = bot->transform()->position().y;
     engine::InputSystem::current()->TapWorld(bot->transform()->position());
     s.engine().StepFrames(11, kFrame);  // the tap's frame, the frame the jump starts in, and 0.2 s
