@@ -163,6 +163,9 @@ TEST(minigames, SteamrollerSceneTapFlingsAndHoldsDriveToTheFinishAndHandOverToTh
     s.HoldOnSky();
     ASSERT_TRUE(s.StepUntil([&] { return s.car->IsFinished(); }));
     s.Release();
+    // The camera stopped following on reaching x 0, over the storyboard.
+    EXPECT_GE(s.CameraX(), 0.0f);
+    EXPECT_LT(s.CameraX(), game::Car_Steamroller::kHoldSpeed * kFrame);
 
     // Everything tagged "Item" survived; every crushable box went flat.
     for (const char* survivor : {"AgitatorCar"}) EXPECT_NE(s.Find(survivor), nullptr) << survivor;
