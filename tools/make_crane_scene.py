@@ -33,7 +33,7 @@ from closing_storyboards import storyboard_objects, template_refs
 from content_files import ref, write_json, write_tone
 from figure_skeletons import skeleton_asset, write_figure, write_figures
 from scene_parts import box_picture, engine_sounds, one_bone_skeleton, skeleton_component, sprite as picture_sprite
-from scene_parts import trigger, voices
+from scene_parts import source, trigger, voices
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
 
@@ -87,7 +87,8 @@ VOICES = {"audio/crane/Laugh-Evil-1-Mq.wav": (0.4, 300.0, 1.6),
           "audio/crane/Drek_Cheer_1.wav": (0.25, 440.0, 1.3),
           "audio/crane/Drek_Cheer_2.wav": (0.25, 500.0, 1.3),
           "audio/crane/Drek_Cheer_3.wav": (0.25, 560.0, 1.3),
-          "audio/crane/Tansu_Cheer.wav": (0.3, 700.0, 1.2)}
+          "audio/crane/Tansu_Cheer.wav": (0.3, 700.0, 1.2),
+          "audio/crane/Steps.wav": (0.15, 180.0, 0.9)}
 
 
 # ---------------------------------------------------------------- skeletons
@@ -201,10 +202,14 @@ def figure(name, ident, character, animation, exit_ident, clips):
     return {"name": name, "id": ident, "transform": {"position": [0, GROUND_Y, 0]},
             "components": [skeleton_component(skeleton_asset(character), animation, layer="Shadow"),
                            {"type": "SortingLayer", "fields": {"NameLayer": "Shadow"}},
+                           {"type": "AudioController", "fields": {
+                               "m_audioNameList": ["Steps"], "m_audioSourceList": [ref(ident + "_steps", "AudioSource")]}},
                            {"type": "DrekAndBoughs_Crane", "fields": {
                                "p_charName": character, "p_PositionStopMove": ref(exit_ident),
+                               "p_soundAnimController": ref(ident, "AudioController"),
                                "p_soundHolder": ref(ident + "_voices", "AudioHolder")}}],
-            "children": [voices("Voices", ident + "_voices", clips, gap=0.5)]}
+            "children": [voices("Voices", ident + "_voices", clips, gap=0.5),
+                         source("Steps", "audio/crane/Steps.wav", ident + "_steps")]}
 
 
 def crane():

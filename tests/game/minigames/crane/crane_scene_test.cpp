@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -222,9 +223,11 @@ TEST(minigames, CraneDrekRisesDancesTurnsAndRunsOffAfterTheWood) {
   engine::GameObject* drek = FindByName(engine, "Drek");
   auto* skeleton = drek->GetComponent<engine::SkeletonAnimation>();
   drek->GetComponent<game::DrekAndBoughs_Crane>()->ChangeAnimCharacter("Drek_QuayMongMong_Up", false, 0.3f);
+  auto* steps = FindByName(engine, "Steps")->GetComponent<engine::AudioSource>();
   std::vector<std::string> chain;
   float walked = 0.0f;
   int walkFrames = 0;
+  int mutedAfter = -1;  // frames from the walk's start until the animation sounds mute
   for (int i = 0; i < 20 * 60 && drek->activeSelf(); ++i) {
     const engine::Vector3 before = drek->transform()->position();
     engine.Step(kFrame);
@@ -235,11 +238,13 @@ TEST(minigames, CraneDrekRisesDancesTurnsAndRunsOffAfterTheWood) {
       walked += step;
       ++walkFrames;
     }
+    if (walkFrames > 0 && mutedAfter < 0 && steps->mute()) mutedAfter = walkFrames;
   }
   EXPECT_EQ(chain, (std::vector<std::string>{"Drek_QuayMongMong", "Drek_QuayMongMong_Up", "Drek_Fun",
                                              "Drek_Xoay", "Drek_Run"}));
   ASSERT_GT(walkFrames, 0);
   EXPECT_FALSE(drek->activeSelf());  // gone at the walk-off point
+  EXPECT_NEAR(static_cast<float>(mutedAfter) * kFrame, 2.0f, 2.5f * kFrame);
   // Over the whole walk: distance / time at 200 units a second.
   EXPECT_NEAR(walked / (static_cast<float>(walkFrames) * kFrame), game::DrekAndBoughs_Crane::kWalkSpeed,
               5.0f);
