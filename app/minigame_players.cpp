@@ -20,6 +20,10 @@ MinigamePlayer MinigamePlayerFor(game::CAR_TYPE car) {
       return PlayTank;
     case game::CAR_TYPE::EXCAVATOR:
       return PlayExcavator;
+    case game::CAR_TYPE::CRANE:
+      return PlayCrane;
+    case game::CAR_TYPE::STEAMROLLER:
+      return PlaySteamroller;
     default:
       return nullptr;
   }

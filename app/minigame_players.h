@@ -27,5 +27,7 @@ bool PlayPolice(ScriptedPlayer& p);
 bool PlayAgitator(ScriptedPlayer& p);
 bool PlayTank(ScriptedPlayer& p);
 bool PlayExcavator(ScriptedPlayer& p);
+bool PlayCrane(ScriptedPlayer& p);
+bool PlaySteamroller(ScriptedPlayer& p);
 
 }  // namespace app

@@ -85,6 +85,10 @@ void ScriptedPlayer::PressScreenCentre() {
   }
 }
 
+void ScriptedPlayer::PressAt(engine::Vector3 worldPoint) {
+  if (engine::InputSystem* input = engine::InputSystem::current()) input->PressWorld(worldPoint);
+}
+
 void ScriptedPlayer::Release() {
   if (engine::InputSystem* input = engine::InputSystem::current())
     input->Release(input->pointer().position());

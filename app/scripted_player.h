@@ -53,6 +53,10 @@ class ScriptedPlayer {
 
   /// Puts a finger down in the middle of the screen and keeps it there.
   void PressScreenCentre();
+  /// Puts a finger down on the world point (seen through the main camera)
+  /// and keeps it there, wherever the scene moves, until Release. For a
+  /// hold that must not land on an object standing mid-screen.
+  void PressAt(engine::Vector3 worldPoint);
   /// Lifts the finger where it is.
   void Release();
 
