@@ -10,6 +10,8 @@ MinigamePlayer MinigamePlayerFor(game::CAR_TYPE car) {
   switch (car) {
     case game::CAR_TYPE::JEEP:
       return PlayJeep;
+    case game::CAR_TYPE::AMBULANCE:
+      return PlayAmbulance;
     default:
       return nullptr;
   }

@@ -22,5 +22,6 @@ MinigamePlayer MinigamePlayerFor(game::CAR_TYPE car);
 std::string MinigameScene(game::CAR_TYPE car);
 
 bool PlayJeep(ScriptedPlayer& p);
+bool PlayAmbulance(ScriptedPlayer& p);
 
 }  // namespace app

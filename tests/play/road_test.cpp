@@ -17,6 +17,7 @@ namespace {
 // road of every other vehicle ends at its minigame request.
 const std::vector<game::CAR_TYPE> kBuiltVehicles = {
     game::CAR_TYPE::JEEP,
+    game::CAR_TYPE::AMBULANCE,
 };
 
 bool IsBuilt(std::size_t vehicle) {
