@@ -12,6 +12,8 @@ MinigamePlayer MinigamePlayerFor(game::CAR_TYPE car) {
       return PlayJeep;
     case game::CAR_TYPE::AMBULANCE:
       return PlayAmbulance;
+    case game::CAR_TYPE::SCHOOL_BUS:
+      return PlaySchoolBus;
     default:
       return nullptr;
   }

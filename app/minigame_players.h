@@ -23,5 +23,6 @@ std::string MinigameScene(game::CAR_TYPE car);
 
 bool PlayJeep(ScriptedPlayer& p);
 bool PlayAmbulance(ScriptedPlayer& p);
+bool PlaySchoolBus(ScriptedPlayer& p);
 
 }  // namespace app

@@ -18,6 +18,7 @@ namespace {
 const std::vector<game::CAR_TYPE> kBuiltVehicles = {
     game::CAR_TYPE::JEEP,
     game::CAR_TYPE::AMBULANCE,
+    game::CAR_TYPE::SCHOOL_BUS,
 };
 
 bool IsBuilt(std::size_t vehicle) {
