@@ -93,9 +93,9 @@ void BotsBlackSchoolBus::Release(engine::Vector3 end) {
     return;
   }
   const engine::Vector3 away =
-      length > 0.0f ? flick : engine::Vector3{end.x - m_PositonStart.x, end.y - m_PositonStart.y, 0.0f};
-  if (Length2D(away) == 0.0f) {
-    // Released right on its post without a flick: no way to fling it.
+      length >= kNoMove ? flick : engine::Vector3{end.x - m_PositonStart.x, end.y - m_PositonStart.y, 0.0f};
+  if (Length2D(away) < kNoMove) {
+    // Released on its post without a flick: no way to fling it.
     engine::tween::Move(transform(), m_PositonStart, kBackSeconds);
     return;
   }
@@ -104,7 +104,7 @@ void BotsBlackSchoolBus::Release(engine::Vector3 end) {
 
 void BotsBlackSchoolBus::Fly(engine::Vector3 direction, float speed) {
   const float length = Length2D(direction);
-  if (length == 0.0f) return;
+  if (length < kNoMove) return;
   m_IsFly = true;
   m_Drag = false;
   const engine::Vector3 target{direction.x / length * kFlyDistance, direction.y / length * kFlyDistance,

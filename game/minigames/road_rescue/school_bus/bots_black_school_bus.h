@@ -26,6 +26,9 @@ class BotsRunSchoolBus;
 class BotsBlackSchoolBus : public engine::Component, public engine::IUpdate, public engine::IMouseHandler {
  public:
   static constexpr float kFlick = 70.0f;
+  /// Less than this (world units) is no movement: the pointer's screen
+  /// round trip leaves a trace of a unit's fraction.
+  static constexpr float kNoMove = 1.0f;
   static constexpr float kDistanceMax = 100.0f;  ///< the return box's half width and height
   static constexpr float kBackSeconds = 0.5f;
   static constexpr float kFlySpeed = 700.0f;
