@@ -115,7 +115,7 @@ void SchoolBus_Ambulance::Drag() {
   }
   // A pointer that jumps past a limit in one frame still brings the
   // vehicle into that limit's band, which lets it go.
-  at.y = std::clamp(PointerWorld().y + DistanceY, bottom, top);
+  at.y = std::max(bottom, std::min(top, PointerWorld().y + DistanceY));
   transform()->set_position(at);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/box_collider_2d.h"
@@ -298,13 +299,52 @@ AMBULANCE_SCENE_TEST(AmbulanceBlockingVehiclesLeaveThroughTheBandsAndTheSecondWi
   Release();
   Seconds(0.6f);
   EXPECT_EQ(second->GetComponent<engine::SkeletonAnimation>()->renderer().sortingOrder, 20);
-  game::GameManager* manager = game::GameManager::Instance();
-  Seconds(6.1f);
-  ASSERT_NE(manager->GetData("AMBULANCE"), nullptr);
-  EXPECT_TRUE(manager->GetData("AMBULANCE")->IsPlayedCharacter(game::CHARACTER_ENUM::MIREL));
-  // A later finish test wins nothing more.
+  engine::GameObject* storyboard = Find("STB_Final_MIREL");
+  ASSERT_NE(storyboard, nullptr);
+  Seconds(5.8f);
+  EXPECT_FALSE(storyboard->activeInHierarchy());
+  Seconds(0.3f);  // arrived: the closing storyboard plays in place of the game
+  EXPECT_TRUE(storyboard->activeInHierarchy());
+  // A later finish test wins nothing more: no second hand-over is asked for.
+  const std::string handedOver = engine_.scenes().lastRequest();
   second->GetComponent<game::SchoolBus_Ambulance>()->CheckFinish();
   EXPECT_EQ(game::GameManagerAmbulance::ST_CountOtherCar(), 1);
+  EXPECT_EQ(engine_.scenes().lastRequest(), handedOver);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(minigames, AmbulanceManagerSkipsWhatItsListsLack) {
+  struct Case {
+    const char* label;
+    int figures;
+    int slots;
+    int injured;
+  };
+  for (const Case& c : {Case{"nothing listed", 0, 0, 0}, Case{"injured index past the list", 2, 3, 5},
+                        Case{"only the injured", 1, 1, 0}, Case{"one slot for three", 3, 1, 2}}) {
+    SCOPED_TRACE(c.label);
+    testing_support::TestEngine t;
+    auto* host = engine::GameObject::Create("Manager");
+    host->SetActive(false);
+    auto* manager = host->AddComponent<game::GameManagerAmbulance>();
+    for (int i = 0; i < c.figures; ++i) {
+      auto* figure = engine::GameObject::Create("Figure" + std::to_string(i));
+      figure->SetActive(false);
+      manager->p_ListPimble.emplace_back(figure);
+    }
+    for (int i = 0; i < c.slots; ++i) {
+      auto* slot = engine::GameObject::Create("Slot" + std::to_string(i));
+      slot->AddComponent<engine::BoxCollider2D>()->set_enabled(false);
+      manager->p_Position.emplace_back(slot);
+    }
+    manager->p_IndexPimble = c.injured;
+    host->SetActive(true);
+    t.Frames(3);
+    EXPECT_EQ(game::GameManagerAmbulance::ST_CountOtherCar(), 2);
+  }
 }
 
 }  // namespace
