@@ -151,8 +151,10 @@ TEST(minigames, SchoolBusThirdFlingSendsThePassengerInByItselfAndWinsThreeSecond
 
 TEST(minigames, SchoolBusPassengerDraggedInSendsTheRunnersBackAndTheFirstBackWins) {
   BusScene s;
+  // A handler left from a visit that ended early is gone with the new scene.
+  bool staleCalled = false;
+  BotsColorSchoolBus::OnMoveBack().Subscribe([&staleCalled] { staleCalled = true; });
   ASSERT_NO_FATAL_FAILURE(s.Load());
-  // A handler left from an earlier visit is gone with the new scene.
   EXPECT_TRUE(BotsColorSchoolBus::OnMoveBack().empty());
   ASSERT_NO_FATAL_FAILURE(s.StartRoadBlock());
   engine::GameObject* go = s.Find("Passenger_3");
@@ -165,6 +167,7 @@ TEST(minigames, SchoolBusPassengerDraggedInSendsTheRunnersBackAndTheFirstBackWin
   s.Seconds(0.6f);
   EXPECT_FALSE(s.Find("Runner_4")->activeSelf());
   EXPECT_TRUE(BotsColorSchoolBus::OnMoveBack().empty());  // raised once
+  EXPECT_FALSE(staleCalled);
   s.Seconds(8.0f);
   EXPECT_FALSE(Won(s));
   s.Seconds(1.5f);
