@@ -24,6 +24,10 @@ MinigamePlayer MinigamePlayerFor(game::CAR_TYPE car) {
       return PlayCrane;
     case game::CAR_TYPE::STEAMROLLER:
       return PlaySteamroller;
+    case game::CAR_TYPE::AMBULANCE:
+      return PlayAmbulance;
+    case game::CAR_TYPE::SCHOOL_BUS:
+      return PlaySchoolBus;
     default:
       return nullptr;
   }

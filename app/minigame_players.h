@@ -29,5 +29,7 @@ bool PlayTank(ScriptedPlayer& p);
 bool PlayExcavator(ScriptedPlayer& p);
 bool PlayCrane(ScriptedPlayer& p);
 bool PlaySteamroller(ScriptedPlayer& p);
+bool PlayAmbulance(ScriptedPlayer& p);
+bool PlaySchoolBus(ScriptedPlayer& p);
 
 }  // namespace app

@@ -24,6 +24,8 @@ const std::vector<game::CAR_TYPE> kBuiltVehicles = {
     game::CAR_TYPE::EXCAVATOR,
     game::CAR_TYPE::CRANE,
     game::CAR_TYPE::STEAMROLLER,
+    game::CAR_TYPE::AMBULANCE,
+    game::CAR_TYPE::SCHOOL_BUS,
 };
 
 bool IsBuilt(std::size_t vehicle) {
