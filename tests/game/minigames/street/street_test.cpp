@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/reflect/enum_info.h"
@@ -264,11 +265,11 @@ TEST(minigames, ResumeGivesTheSpeedBackToActiveItemsOnly) {
 TEST(minigames, SecondStreetRemovesItselfAndTheFirstKeepsWorking) {
   testing_support::TestEngine t;
   Street street;
-  GameObject* copy = GameObject::Create("Street copy");
+  engine::Ref<GameObject> copy(GameObject::Create("Street copy"));
   copy->AddComponent<EnvironmentManager>();
   t.Frame(kFrame);
   EXPECT_EQ(EnvironmentManager::Instance(), street.manager);
-  EXPECT_TRUE(copy->pendingDestroy());
+  EXPECT_FALSE(copy);  // destroyed
 }
 
 TEST(minigames, StreetLineScrollsItsOwnMaterialOffset) {
