@@ -4,10 +4,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/render/draw_geometry.h"
 #include "engine/render/material.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/texture_2d.h"
 #include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/atlas.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_data_asset.h"
 #include "engine/skeleton/skeleton_draw_item.h"
@@ -15,6 +17,23 @@
 #include "engine/skeleton/skeleton_utility.h"
 
 namespace engine {
+namespace {
+
+// The part of the page a quad shows: its atlas region; the whole image for
+// a quad with an image of its own.
+Rect RegionUV(const SkeletonDrawItem& item) {
+  if (item.atlas == nullptr || item.region < 0 ||
+      static_cast<std::size_t>(item.region) >= item.atlas->regions.size())
+    return {0.0f, 0.0f, 1.0f, 1.0f};
+  const AtlasRegion& region = item.atlas->regions[static_cast<std::size_t>(item.region)];
+  const std::size_t pageIndex = static_cast<std::size_t>(region.page);
+  if (pageIndex >= item.atlas->pages.size()) return {0.0f, 0.0f, 1.0f, 1.0f};
+  const AtlasPage& page = item.atlas->pages[pageIndex];
+  if (page.width <= 0.0f || page.height <= 0.0f) return {0.0f, 0.0f, 1.0f, 1.0f};
+  return NormalisedRect(region.rect, page.width, page.height);
+}
+
+}  // namespace
 
 SkeletonComponent::SkeletonComponent() = default;
 SkeletonComponent::~SkeletonComponent() = default;
@@ -174,6 +193,7 @@ void SkeletonComponent::DescribeParts(std::vector<DrawEntry>& out) const {
     entry.sortingOrder = item.sortingOrder;
     entry.texture = item.texture.get();
     entry.color = item.color;
+    AppendQuad(entry, item.corners, RegionUV(item), item.color);
     out.push_back(std::move(entry));
   }
 }
