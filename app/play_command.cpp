@@ -89,6 +89,7 @@ int PlayVehicle(const PlayOptions& options, CAR_TYPE car, std::ostream& out, int
       return 1;
     }
   }
+  if (watcher) watcher->Finish();
   out << ending << " (" << player.framesStepped() << " frames)\n";
   PrintSnapShots(out);
   PrintAlbumPreference(engine, car, out);

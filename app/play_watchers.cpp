@@ -20,20 +20,44 @@ constexpr int kLongestCover = 240;
 // An entry at most this opaque hides nothing.
 constexpr float kSeeThrough = 0.02f;
 
-bool CoversTheScreen(const engine::DrawEntry& entry) {
-  if (entry.vertices.empty()) return false;
-  float alpha = 1.0f;
-  for (const engine::DrawVertex& v : entry.vertices) alpha = std::min(alpha, v.color.a);
-  const engine::Rect box = engine::BoxOf(entry);
-  return alpha > kSeeThrough && box.x <= 1.0f && box.y <= 1.0f &&
-         box.xMax() >= engine::Screen::width() - 1.0f && box.yMax() >= engine::Screen::height() - 1.0f;
+struct Span {
+  float from;
+  float to;
+};
+
+// Whether the spans together cover [0, length].
+bool Cover(std::vector<Span> spans, float length) {
+  std::sort(spans.begin(), spans.end(), [](Span a, Span b) { return a.from < b.from; });
+  float reached = 0.0f;
+  for (const Span& s : spans) {
+    if (s.from > reached + 1.0f) break;
+    reached = std::max(reached, s.to);
+  }
+  return reached >= length - 1.0f;
 }
 
 // A scene is uncovered once nothing lies over the whole screen but its
-// backdrop: at most one entry covers the screen (the transitions' fades
-// and flashes cover it from above).
+// backdrop (the first entry drawn, when it covers it all): loading panels,
+// the transitions' fades, flashes and wipers cover it from above, alone or
+// side by side.
 bool Uncovered(const std::vector<engine::DrawEntry>& list) {
-  return std::count_if(list.begin(), list.end(), CoversTheScreen) <= 1;
+  const float width = engine::Screen::width();
+  const float height = engine::Screen::height();
+  std::vector<Span> across;  // x spans of entries as tall as the screen
+  std::vector<Span> up;      // y spans of entries as wide as the screen
+  for (const engine::DrawEntry& entry : list) {
+    if (entry.vertices.empty()) continue;
+    float alpha = 1.0f;
+    for (const engine::DrawVertex& v : entry.vertices) alpha = std::min(alpha, v.color.a);
+    if (alpha <= kSeeThrough) continue;
+    const engine::Rect box = engine::BoxOf(entry);
+    const bool tall = box.y <= 1.0f && box.yMax() >= height - 1.0f;
+    const bool wide = box.x <= 1.0f && box.xMax() >= width - 1.0f;
+    if (tall && wide && &entry == &list.front()) continue;
+    if (tall) across.push_back({box.x, box.xMax()});
+    if (wide) up.push_back({box.y, box.yMax()});
+  }
+  return !Cover(across, width) && !Cover(up, height);
 }
 
 }  // namespace
@@ -60,11 +84,16 @@ bool PictureTaker::AfterFrame() {
   ++framesInScene_;
   const engine::RenderSystem* render = engine::RenderSystem::Current();
   if (taken_ || render == nullptr || scene_.empty()) return true;
-  if (Uncovered(render->drawList()) || framesInScene_ >= kLongestCover) {
+  if (Uncovered(render->drawList()) || framesInScene_ >= kLongestCover || engine_.scenes().loadPending()) {
     Take(scene_);
     taken_ = true;
   }
   return true;
+}
+
+void PictureTaker::Finish() {
+  if (!taken_ && !scene_.empty()) Take(scene_);
+  taken_ = true;
 }
 
 void PictureTaker::Moment(std::string_view what) { Take(scene_ + "-" + std::string(what)); }

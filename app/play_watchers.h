@@ -32,7 +32,8 @@ class WindowWatcher : public PlayWatcher {
 };
 
 /// Writes `<folder>/NNN-<scene>.png` at the first uncovered frame of each
-/// scene (or after four seconds, for a scene that never uncovers) and
+/// scene (or after four seconds, or when the scene is left or the road
+/// ends, for a scene that does not uncover by then) and
 /// `NNN-<scene>-win.png` at a minigame's win; NNN counts on across the
 /// takers sharing `counter`.
 class PictureTaker : public PlayWatcher {
@@ -40,6 +41,8 @@ class PictureTaker : public PlayWatcher {
   PictureTaker(engine::Engine& engine, std::filesystem::path folder, int& counter);
   bool AfterFrame() override;
   void Moment(std::string_view what) override;
+  /// A scene still covered when the road ends is pictured as it stands.
+  void Finish() override;
 
  private:
   void Take(const std::string& label);

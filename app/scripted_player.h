@@ -29,6 +29,8 @@ class PlayWatcher {
   virtual bool AfterFrame() = 0;
   /// A moment of the road worth a look ("win" when a minigame is won).
   virtual void Moment(std::string_view /*what*/) {}
+  /// Once the road is over.
+  virtual void Finish() {}
 };
 
 class ScriptedPlayer {

@@ -1,5 +1,7 @@
 #include "engine/skeleton/skeleton_component.h"
 
+#include <filesystem>
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -15,6 +17,7 @@
 #include "engine/skeleton/skeleton_draw_item.h"
 #include "engine/skeleton/skeleton_system.h"
 #include "engine/skeleton/skeleton_utility.h"
+#include "engine/storage/resources.h"
 
 namespace engine {
 namespace {
@@ -183,6 +186,17 @@ void SkeletonComponent::CollectDrawItems(std::vector<SkeletonDrawItem>& out) con
   }
 }
 
+Texture2D* SkeletonComponent::OwnImage(const std::string& path) const {
+  auto [it, added] = ownImages_.try_emplace(path);
+  if (added && !path.empty()) {
+    Resources& resources = Engine::current().resources();
+    const auto file = resources.ContentFile(path);
+    std::error_code error;
+    if (file && std::filesystem::is_regular_file(*file, error)) it->second = resources.Load<Texture2D>(path);
+  }
+  return Drawable(it->second) ? it->second.get() : nullptr;
+}
+
 void SkeletonComponent::DescribeParts(std::vector<DrawEntry>& out) const {
   std::vector<SkeletonDrawItem> items;
   CollectDrawItems(items);
@@ -191,7 +205,7 @@ void SkeletonComponent::DescribeParts(std::vector<DrawEntry>& out) const {
     entry.sortingLayerName = item.sortingLayerName;
     entry.sortingLayerIndex = SortingLayer::DrawIndex(item.sortingLayerName);
     entry.sortingOrder = item.sortingOrder;
-    entry.texture = item.texture.get();
+    entry.texture = item.atlas == nullptr && !item.texture ? OwnImage(item.texturePath) : item.texture.get();
     entry.color = item.color;
     AppendQuad(entry, item.corners, RegionUV(item), item.color);
     out.push_back(std::move(entry));
