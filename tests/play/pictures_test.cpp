@@ -69,12 +69,15 @@ TEST(pictures, JeepRoadLeavesAReadablePictureOfEveryScene) {
 }
 
 // The scripted road in a window, on a virtual display with no sound card.
+// The X and D-Bus libraries SDL loads for a real display keep allocations
+// past their unloading that the leak checker cannot attribute, so leaks
+// are not checked here; the dummy-driver window tests check ours.
 TEST(window, JeepRoadCompletesUnderAVirtualDisplay) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   testing_support::TempFolder data;
   const std::filesystem::path log = data.path() / "out.txt";
-  const std::string command = "SDL_AUDIODRIVER=dummy xvfb-run -a '" + std::string(PIMBLE_PROGRAM) +
-                              "' play --window --vehicle JEEP --data-dir '" +
+  const std::string command = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a '" +
+                              std::string(PIMBLE_PROGRAM) + "' play --window --vehicle JEEP --data-dir '" +
                               (data.path() / "data").string() + "' >'" + log.string() + "' 2>&1";
   const int status = std::system(command.c_str());
   std::ifstream in(log);
