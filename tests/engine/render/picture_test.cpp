@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/render/draw_geometry.h"
 #include "engine/render/screen.h"
 #include "engine/sdl/offscreen_picture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/engine/render/render_fixture.h"
 
@@ -76,4 +84,54 @@ TEST_F(render, PictureBlendsAnImageUnderAHalfTransparentGroup) {
   picture.DrawCurrentFrame();
   ExpectColour(picture.Pixel(150, 25), {0.5f, 0.25f, 0.0f, 1.0f}, "inside, upper right");
   ExpectColour(picture.Pixel(50, 75), Color::Black(), "outside, lower left");
+}
+
+namespace {
+
+// The bytes of a PNG of one colour, written through a picture.
+std::vector<std::uint8_t> PngOf(Color color, const std::filesystem::path& folder) {
+  engine::Screen::SetResolution(2, 2);
+  engine::DrawEntry plain;
+  plain.throughCamera = false;
+  engine::AppendQuad(plain, {{{0, 0}, {2, 0}, {2, 2}, {0, 2}}}, {0, 0, 1, 1}, color);
+  engine::OffscreenPicture picture;
+  picture.Draw({plain}, Color::Black());
+  const auto file = folder / "colour.png";
+  EXPECT_TRUE(picture.SavePng(file));
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+// A texture loaded again shows its new pixels at the next picture; once
+// destroyed it is gone from the picture.
+TEST_F(render, PictureFollowsTheTexturesVersionsAndDestruction) {
+  testing_support::TempFolder folder;
+  auto texture = std::make_shared<engine::Texture2D>(1, 1);
+  ASSERT_TRUE(texture->LoadImage(PngOf({1, 0, 0, 1}, folder.path())));
+  engine::Screen::SetResolution(8, 8);
+  auto* canvas = GameObject::Create("canvas")->AddComponent<engine::Canvas>();
+  auto* rect = GameObject::Create("raw", canvas->transform())->UseTransform<engine::RectTransform>();
+  rect->set_anchorMin({0.0f, 0.0f});
+  rect->set_anchorMax({1.0f, 1.0f});
+  rect->set_sizeDelta({0.0f, 0.0f});
+  rect->gameObject()->AddComponent<engine::RawImage>()->set_texture(texture);
+  engine::OffscreenPicture picture;
+
+  Frame();
+  picture.DrawCurrentFrame();
+  ExpectColour(picture.Pixel(4, 4), {1, 0, 0, 1}, "first load");
+
+  const auto blue = PngOf({0, 0, 1, 1}, folder.path());
+  engine::Screen::SetResolution(8, 8);
+  ASSERT_TRUE(texture->LoadImage(blue));
+  Frame();
+  picture.DrawCurrentFrame();
+  ExpectColour(picture.Pixel(4, 4), {0, 0, 1, 1}, "loaded again");
+
+  engine::Destroy(texture);
+  Frame();
+  picture.DrawCurrentFrame();
+  ExpectColour(picture.Pixel(4, 4), Color::Black(), "destroyed");
 }
