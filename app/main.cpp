@@ -1,4 +1,5 @@
-// pimblecar: the game's program. Headless for now.
+// pimblecar: the game's program: in a window with no subcommand, headless
+// (or watched in a window) with `play`.
 
 #include <CLI/CLI.hpp>
 
@@ -6,11 +7,12 @@
 
 #include "app/monkey_command.h"
 #include "app/play_command.h"
+#include "app/window_game.h"
 #include "engine/core/log.h"
 
 int main(int argc, char** argv) {
-  CLI::App cli{"pimblecar: a vehicle game for children, run headless on its content"};
-  cli.require_subcommand(1);
+  CLI::App cli{"pimblecar: a vehicle game for children; with no subcommand it opens in a window"};
+  cli.require_subcommand(0, 1);
 
   app::PlayOptions play;
   play.contentDir = PIMBLE_CONTENT_DIR;
@@ -23,18 +25,24 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   playCmd->add_option("--vehicle", play.vehicle, "The vehicle to play (a CAR_TYPE name such as JEEP), or all")
       ->capture_default_str();
+  playCmd->add_flag("--window", play.window, "Show the road in a window");
+  playCmd->add_option("--screenshots", play.screenshots, "Write a picture of every scene into this folder");
 
   app::MonkeyOptions monkey;
   monkey.contentDir = PIMBLE_CONTENT_DIR;
-  auto* monkeyCmd = cli.add_subcommand("monkey", "Send a seeded stream of random taps and drags through the game");
+  auto* monkeyCmd =
+      cli.add_subcommand("monkey", "Send a seeded stream of random taps and drags through the game");
   monkeyCmd->add_option("--content", monkey.contentDir, "Content folder")->capture_default_str();
-  monkeyCmd->add_option("--data-dir", monkey.dataDir, "Writable data folder (default: the per-user data folder)");
+  monkeyCmd->add_option("--data-dir", monkey.dataDir,
+                        "Writable data folder (default: the per-user data folder)");
   monkeyCmd->add_option("--seed", monkey.seed, "Random seed")->capture_default_str();
-  monkeyCmd->add_option("--events", monkey.events, "Taps and drags to send")->capture_default_str()->check(CLI::PositiveNumber);
+  monkeyCmd->add_option("--events", monkey.events, "Taps and drags to send")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
 
   CLI11_PARSE(cli, argc, argv);
   engine::SetConsoleLogLevel(engine::LogLevel::Warning);
   if (playCmd->parsed()) return app::RunPlay(play, std::cout);
   if (monkeyCmd->parsed()) return app::RunMonkey(monkey, std::cout);
-  return 0;
+  return app::RunWindowGame({PIMBLE_CONTENT_DIR, {}, 1});
 }

@@ -1,7 +1,9 @@
 #include "app/play_command.h"
 
+#include <memory>
 #include <vector>
 
+#include "app/play_watchers.h"
 #include "app/road.h"
 #include "app/scripted_player.h"
 #include "engine/core/engine.h"
@@ -10,6 +12,8 @@
 #include "engine/core/project_settings.h"
 #include "engine/core/scene_manager.h"
 #include "engine/reflect/enum_info.h"
+#include "engine/render/screen.h"
+#include "engine/sdl/sdl_window.h"
 #include "engine/storage/preferences.h"
 #include "game/decoration/snap_shot_file.h"
 #include "game/foundation/enum_collection.h"
@@ -44,7 +48,19 @@ void PrintAlbumPreference(engine::Engine& engine, CAR_TYPE car, std::ostream& ou
 
 // Plays one vehicle's road in a fresh engine; 0 when it completed (or ran
 // into a scene the content does not have yet) with no error logged.
-int PlayVehicle(const PlayOptions& options, CAR_TYPE car, std::ostream& out) {
+// The watcher the options ask for; null for none, or when no window opens.
+std::unique_ptr<PlayWatcher> WatcherFor(const PlayOptions& options, engine::Engine& engine, int& pictures) {
+  if (options.window) {
+    auto window = engine::SdlWindow::Open(engine, "Pimble Car", static_cast<int>(engine::Screen::width()),
+                                          static_cast<int>(engine::Screen::height()));
+    if (window) return std::make_unique<WindowWatcher>(std::move(window));
+  }
+  if (!options.screenshots.empty())
+    return std::make_unique<PictureTaker>(engine, options.screenshots, pictures);
+  return nullptr;
+}
+
+int PlayVehicle(const PlayOptions& options, CAR_TYPE car, std::ostream& out, int& pictures) {
   const std::size_t errorsBefore = engine::LoggedErrorCount();
   engine::Engine engine({options.contentDir, options.dataDir, options.seed});
   if (engine.project().scenes().empty()) {
@@ -59,6 +75,8 @@ int PlayVehicle(const PlayOptions& options, CAR_TYPE car, std::ostream& out) {
   });
   engine.scenes().LoadScene(engine.project().scenes().front());
   ScriptedPlayer player(engine, out);
+  const std::unique_ptr<PlayWatcher> watcher = WatcherFor(options, engine, pictures);
+  player.set_watcher(watcher.get());
   std::string ending = "road complete";
   for (const RoadStep& step : Road(car)) {
     const bool done = step.run(player);
@@ -71,6 +89,7 @@ int PlayVehicle(const PlayOptions& options, CAR_TYPE car, std::ostream& out) {
       return 1;
     }
   }
+  if (watcher) watcher->Finish();
   out << ending << " (" << player.framesStepped() << " frames)\n";
   PrintSnapShots(out);
   PrintAlbumPreference(engine, car, out);
@@ -94,7 +113,8 @@ int RunPlay(const PlayOptions& options, std::ostream& out) {
     return 1;
   }
   int failures = 0;
-  for (CAR_TYPE car : cars) failures += PlayVehicle(options, car, out) != 0 ? 1 : 0;
+  int pictures = 0;
+  for (CAR_TYPE car : cars) failures += PlayVehicle(options, car, out, pictures) != 0 ? 1 : 0;
   return failures == 0 ? 0 : 1;
 }
 

@@ -68,7 +68,9 @@ bool AssemblePuzzle(ScriptedPlayer& p, CAR_TYPE car) {
 // minigame the player cannot play yet.
 bool PlayMinigame(ScriptedPlayer& p, CAR_TYPE car) {
   const MinigamePlayer play = MinigamePlayerFor(car);
-  return play != nullptr && play(p);
+  if (play == nullptr || !play(p)) return false;
+  p.Moment("win");
+  return true;
 }
 
 // One tap in each part category (wheels, upper and lower parts, body),

@@ -13,18 +13,19 @@
 namespace app {
 
 void ScriptedPlayer::Step(int frames) {
-  for (int i = 0; i < frames; ++i) {
+  for (int i = 0; i < frames && !stopped_; ++i) {
     engine_.Step(kFrame);
     ++frames_;
+    if (watcher_ != nullptr && !watcher_->AfterFrame()) stopped_ = true;
   }
 }
 
 bool ScriptedPlayer::StepUntil(const std::function<bool()>& done, int budget) {
-  for (int i = 0; i < budget; ++i) {
+  for (int i = 0; i < budget && !stopped_; ++i) {
     if (done()) return true;
     Step();
   }
-  return done();
+  return !stopped_ && done();
 }
 
 bool ScriptedPlayer::WaitForScene(std::string_view scene, int budget) {

@@ -21,6 +21,18 @@ class GameObject;
 
 namespace app {
 
+/// What follows the play frame by frame: a window, a picture taker.
+class PlayWatcher {
+ public:
+  virtual ~PlayWatcher() = default;
+  /// After each frame; false ends the play (the window was closed).
+  virtual bool AfterFrame() = 0;
+  /// A moment of the road worth a look ("win" when a minigame is won).
+  virtual void Moment(std::string_view /*what*/) {}
+  /// Once the road is over.
+  virtual void Finish() {}
+};
+
 class ScriptedPlayer {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
@@ -62,10 +74,19 @@ class ScriptedPlayer {
 
   int framesStepped() const { return frames_; }
 
+  /// Who follows the play; none by default. Not owned.
+  void set_watcher(PlayWatcher* watcher) { watcher_ = watcher; }
+  /// Tells the watcher of a moment of the road.
+  void Moment(std::string_view what) {
+    if (watcher_ != nullptr) watcher_->Moment(what);
+  }
+
  private:
   engine::Engine& engine_;
   std::ostream& out_;
   int frames_ = 0;
+  PlayWatcher* watcher_ = nullptr;
+  bool stopped_ = false;  // the watcher ended the play
 };
 
 }  // namespace app

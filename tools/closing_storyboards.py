@@ -31,7 +31,7 @@ Running this file writes that content; re-running rewrites the same bytes.
 
 from pathlib import Path
 
-from content_files import png, write_json
+from content_files import figure_shape, png, write_json
 
 from make_menu_scenes import CHARACTERS as PLAYABLE
 
@@ -65,7 +65,7 @@ KNOWN_FINALS = {
 # The closing wave every storyboard ends on.
 WAVE = "STB_Final_Wave"
 SECONDS = 0.4
-PICTURE_PX = 32
+PICTURE_PX = 64
 
 SHADES = {"OLKA": (235, 120, 60), "MIREL": (80, 170, 235), "TANSU": (240, 200, 60),
           "DREK": (120, 200, 90), "NUVIK": (190, 110, 220)}
@@ -121,15 +121,8 @@ def template_refs(car, characters=None):
 
 
 def character_picture(character):
-    """A round face in the character's shade."""
-    r, g, b = SHADES[character]
-    half = PICTURE_PX / 2
-
-    def pixel(x, y):
-        dx, dy = x + 0.5 - half, y + 0.5 - half
-        return (r, g, b, 255) if dx * dx + dy * dy <= (half - 2) ** 2 else (0, 0, 0, 0)
-
-    return png(PICTURE_PX, PICTURE_PX, pixel)
+    """A figure in the character's shade with its name on it."""
+    return png(PICTURE_PX, PICTURE_PX, figure_shape(PICTURE_PX, SHADES[character]), label=character)
 
 
 def picture_path(character):

@@ -13,40 +13,43 @@ MANIFEST is a JSON file:
 
 Each bundle is written to OUT_DIR/<name>, its name lower-cased (ASCII only, as
 the engine looks it up). A name is one or two names of [A-Za-z0-9_ -] joined
-by '/'. Each asset is a solid-colour RGBA PNG with a one-pixel dark border, so
-placement and size are visible. Output is byte-for-byte reproducible.
+by '/'. Each asset is an RGBA placeholder of its part (a round wheel, a body
+with windows, any other part a box with a dark border) with the part's name
+written on it, so placement, size and part are visible. Output is
+byte-for-byte reproducible.
 Python 3 standard library only.
 """
 
 import json
 import re
-import struct
 import sys
 import zipfile
-import zlib
 from pathlib import Path
+
+import content_files
+from content_files import body_shape, wheel_shape
 
 NAME = re.compile(r"[A-Za-z0-9_ -]+(/[A-Za-z0-9_ -]+)?")
 FIXED_TIME = (1980, 1, 1, 0, 0, 0)  # zip entries carry no build time
 
 
-def png(width, height, rgba):
-    """A solid RGBA PNG of the given size with a darker one-pixel border."""
-    border = bytes(c // 3 for c in rgba[:3]) + bytes([255])
-    fill = bytes(rgba)
-    rows = []
-    for y in range(height):
-        edge = y in (0, height - 1)
-        row = [border if edge or x in (0, width - 1) else fill for x in range(width)]
-        rows.append(b"\x00" + b"".join(row))  # filter type 0 per row
+def png(width, height, rgba, label=None):
+    """A placeholder part picture: a wheel is round, a body has windows,
+    any other part is a box with a darker one-pixel border; `label` (the
+    part's name) is written on it."""
+    kind = (label or "").lower()
+    if kind.startswith("wheel"):
+        pixel = wheel_shape(min(width, height), spoke=False)
+    elif kind.startswith("body"):
+        pixel = body_shape(width, height, rgba)
+    else:
+        border = tuple(c // 3 for c in rgba[:3]) + (255,)
+        fill = tuple(rgba)
 
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+        def pixel(x, y):
+            return border if min(x, y, width - 1 - x, height - 1 - y) == 0 else fill
 
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)  # 8-bit RGBA
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
-            + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
+    return content_files.png(width, height, pixel, label=label)
 
 
 def build(manifest, out_dir):
@@ -62,7 +65,7 @@ def build(manifest, out_dir):
                 entry = zipfile.ZipInfo(asset["name"], FIXED_TIME)
                 entry.compress_type = zipfile.ZIP_DEFLATED
                 data = png(int(asset.get("width", 64)), int(asset.get("height", 64)),
-                           list(asset.get("color", [255, 255, 255, 255])))
+                           list(asset.get("color", [255, 255, 255, 255])), label=Path(asset["name"]).stem)
                 archive.writestr(entry, data)
         print(target)
 

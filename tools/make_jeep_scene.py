@@ -29,7 +29,7 @@ import wave
 from pathlib import Path
 
 from closing_storyboards import character_picture, storyboard_objects, template_refs
-from content_files import png, ref, write_json
+from content_files import body_shape, flag_shape, png, ref, wheel_shape, write_json
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -74,23 +74,11 @@ def source(name, clip, ident, loop=False):
 
 # ---------------------------------------------------------------- pictures
 
-def box_picture(w, h, rgb):
-    return png(w, h, lambda x, y: (rgb[0], rgb[1], rgb[2], 255))
+WHEEL_PX = 64
 
 
-def wheel_picture(px=32):
-    half = px / 2
-
-    def pixel(x, y):
-        dx, dy = x + 0.5 - half, y + 0.5 - half
-        d = math.hypot(dx, dy)
-        if d > half - 1:
-            return (0, 0, 0, 0)
-        if abs(dy) < 2 and dx > 0:  # a spoke shows the wheel turning
-            return (230, 230, 230, 255)
-        return (40, 40, 40, 255) if d > half * 0.55 else (150, 150, 150, 255)
-
-    return png(px, px, pixel)
+def wheel_picture():
+    return png(WHEEL_PX, WHEEL_PX, wheel_shape(WHEEL_PX), label="Wheel")
 
 
 def blob_picture(rgb, px=32):
@@ -104,11 +92,11 @@ def blob_picture(rgb, px=32):
 
 
 PICTURES = {
-    "images/jeep/Body.png": lambda: box_picture(24, 6, (70, 140, 60)),
+    "images/jeep/Body.png": lambda: png(96, 24, body_shape(96, 24, (70, 140, 60)), label="Body"),
     "images/jeep/Wheel.png": wheel_picture,
     "images/jeep/Mud.png": lambda: blob_picture((95, 60, 30)),
     "images/jeep/Splash.png": lambda: blob_picture((120, 80, 40)),
-    "images/jeep/Flag.png": lambda: box_picture(4, 16, (230, 60, 60)),
+    "images/jeep/Flag.png": lambda: png(40, 160, flag_shape(40, 160, (230, 60, 60)), label="Flag"),
 }
 
 
@@ -192,7 +180,7 @@ def wheel(name, ident, x, y, grip):
         {"type": "CircleCollider2D", "fields": {"radius": WHEEL_RADIUS + 4, "isTrigger": True}},
         {"type": "TriggerWheelJeep", "fields": {"p_effectMireObject": ref(ident + "_muddy")}}]}
     return {"name": name, "id": ident, "transform": {"position": [x, y, 0]}, "components": components,
-            "children": [sprite("WheelPicture", "images/jeep/Wheel.png", WHEEL_RADIUS * 2 / 32.0, order=11,
+            "children": [sprite("WheelPicture", "images/jeep/Wheel.png", WHEEL_RADIUS * 2 / WHEEL_PX, order=11,
                                 layer="Item"), muddy, trigger]}
 
 
@@ -252,7 +240,7 @@ def jeep():
                            {"type": "BoxCollider2D", "fields": {"size": [240, 50]}},
                            joint("wheel_back", -WHEEL_OFFSET[0]), joint("wheel_front", WHEEL_OFFSET[0]),
                            {"type": "JeepCarControl", "fields": control}],
-            "children": [sprite("JeepPicture", "images/jeep/Body.png", 10.0, order=10, layer="Item"),
+            "children": [sprite("JeepPicture", "images/jeep/Body.png", 2.5, order=10, layer="Item"),
                          driver()] + spray}
     return [body, wheel("WheelBack", "wheel_back", back_at[0], back_at[1], True),
             wheel("WheelFront", "wheel_front", front_at[0], front_at[1], False)]
@@ -260,7 +248,7 @@ def jeep():
 
 def marker(name, ident, x):
     return {"name": name, "id": ident, "transform": {"position": [x, -400, 0]},
-            "children": [sprite("Flag", "images/jeep/Flag.png", 10.0, (0, 80), order=3, layer="Item")]}
+            "children": [sprite("Flag", "images/jeep/Flag.png", 1.0, (0, 80), order=3, layer="Item")]}
 
 
 def scene():

@@ -34,6 +34,8 @@ class AudioClip : public Object {
   /// Writes interleaved values starting at sample frame `offsetFrames`;
   /// false (and nothing written) when they do not all fit.
   bool SetData(std::span<const float> data, int offsetFrames);
+  /// Every interleaved value, frame after frame.
+  std::span<const float> samples() const { return samples_; }
 
  private:
   AudioClip(int frames, int channels, int frequency);

@@ -17,6 +17,16 @@ namespace engine {
 class GameObject;
 class Texture2D;
 
+/// One corner of a drawn triangle.
+struct DrawVertex {
+  Vector2 position;  ///< screen pixels from the lower-left corner once the render step has run
+  Vector2 uv;        ///< normalised texture point, (0, 0) the first texel of the top row
+  Color color;       ///< multiplied with the texture (or drawn plain without one)
+};
+
+/// How an item's pixels combine with what is below.
+enum class BlendMode { Alpha, Additive };
+
 struct DrawEntry {
   Ref<Component> renderer;                    ///< the renderer or UI graphic drawing
   Ref<GameObject> object;                     ///< its object
@@ -28,6 +38,15 @@ struct DrawEntry {
   Ref<Texture2D> texture;                     ///< what is drawn; null for untextured items
   Color color;                                ///< tint, alpha including canvas groups
   std::size_t sceneIndex = 0;                 ///< position in the scene walk
+  std::vector<DrawVertex> vertices;           ///< what a rasteriser draws, with `indices`
+  std::vector<int> indices;                   ///< three vertex indices per triangle
+  BlendMode blend = BlendMode::Alpha;         ///< how it combines with what is below
+  /// The positions are world units, mapped into screen pixels through the
+  /// main camera by the render step; false for screen-space canvas items,
+  /// whose positions are pixels already.
+  bool throughCamera = true;
+  std::string text;    ///< a label's words, laid out centred in the vertices' box
+  float textSize = 0;  ///< glyph height of the label, screen pixels
 };
 
 /// A component that draws. The render step asks every active and enabled
@@ -35,8 +54,8 @@ struct DrawEntry {
 class IDrawable {
  public:
   virtual ~IDrawable() = default;
-  /// Fills sort keys, texture and colour; false when it draws nothing this
-  /// frame (no sprite, a destroyed texture, too few points).
+  /// Fills sort keys, texture, colour and triangles; false when it draws
+  /// nothing this frame (no sprite, a destroyed texture, too few points).
   virtual bool Describe(DrawEntry& entry) const = 0;
 };
 
@@ -45,7 +64,8 @@ class IDrawable {
 class IDrawableParts {
  public:
   virtual ~IDrawableParts() = default;
-  /// Appends one entry per item with sort keys, texture and colour.
+  /// Appends one entry per item with sort keys, texture, colour and
+  /// triangles.
   virtual void DescribeParts(std::vector<DrawEntry>& out) const = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/transform.h"
+#include "engine/render/draw_geometry.h"
 #include "engine/render/material.h"
 #include "engine/render/texture_2d.h"
 
@@ -35,6 +36,11 @@ bool LineRenderer::DescribeContent(DrawEntry& entry) const {
     entry.texture = material->mainTexture().get();
   }
   entry.color = startColor_;
+  std::vector<Vector2> points;
+  points.reserve(positions_.size());
+  for (const Vector3& p : positions_)
+    points.push_back((useWorldSpace_ ? p : transform()->TransformPoint(p)).xy());
+  AppendStrip(entry, points, {startWidth_, endWidth_, startColor_, endColor_, loop_});
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
 #include "engine/core/game_object.h"
+#include "engine/render/draw_geometry.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
@@ -20,7 +21,8 @@ Bounds MeshRenderer::bounds() const {
 }
 
 bool MeshRenderer::DescribeContent(DrawEntry& entry) const {
-  if (MeshOf(gameObject()) == nullptr) return false;
+  const Mesh* mesh = MeshOf(gameObject());
+  if (mesh == nullptr) return false;
   const auto& material = sharedMaterial();
   if (material) {
     const auto& texture = material->mainTexture();
@@ -28,6 +30,14 @@ bool MeshRenderer::DescribeContent(DrawEntry& entry) const {
     entry.texture = texture.get();
     entry.color = material->color();
   }
+  const auto& positions = mesh->vertices();
+  const auto& uv = mesh->uv();
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    const Vector2 texturePoint = i < uv.size() ? uv[i] : Vector2{};
+    entry.vertices.push_back({positions[i].xy(), {texturePoint.x, 1.0f - texturePoint.y}, entry.color});
+  }
+  entry.indices = mesh->triangles();
+  TransformPositions(entry, *transform());
   return true;
 }
 

@@ -5,6 +5,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_geometry.h"
 #include "engine/render/scene_order.h"
 
 namespace engine {
@@ -37,6 +39,7 @@ void RenderSystem::Rebuild() {
     return std::tie(a.overlay, a.sortingLayerIndex, a.sortingOrder, a.renderQueue) <
            std::tie(b.overlay, b.sortingLayerIndex, b.sortingOrder, b.renderQueue);
   });
+  ProjectThroughCamera(drawList_, Camera::main());
 }
 
 }  // namespace engine

@@ -9,7 +9,9 @@
 //   5. scene order (roots in order, each object before its children, a
 //      parent's children in sibling order; components in object order).
 // Only enabled drawables on active objects enter; items with nothing to
-// show this frame (no sprite, a destroyed texture) are left out.
+// show this frame (no sprite, a destroyed texture) are left out. Last,
+// world items are mapped through the main camera, so every entry's
+// triangles are in screen pixels (origin bottom-left).
 
 #include <vector>
 

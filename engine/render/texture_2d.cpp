@@ -23,6 +23,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
   height_ = image->height;
   format_ = image->channels == 4 ? TextureFormat::RGBA32 : TextureFormat::RGB24;
   pixels_ = std::move(image->pixels);
+  ++version_;
   return true;
 }
 

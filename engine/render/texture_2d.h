@@ -43,8 +43,11 @@ class Texture2D : public Object {
   /// (becomes RGB24). False, with the texture unchanged, for bytes that do
   /// not decode, images over 8192 pixels a side, or a destroyed texture.
   bool LoadImage(std::span<const std::uint8_t> bytes);
-  /// Sends the pixels to the graphics device; nothing to do headless.
-  void Apply() {}
+  /// Marks the pixels as changed: a window's back end uploads them again
+  /// before it next draws the texture.
+  void Apply() { ++version_; }
+  /// Counts changes of size or pixels (loads and Apply calls).
+  std::uint64_t version() const { return version_; }
 
   /// Frees the pixels; the texture reads as destroyed and draws nothing.
   void Destroy();
@@ -60,6 +63,7 @@ class Texture2D : public Object {
   FilterMode filterMode_ = FilterMode::Bilinear;
   TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;
   std::vector<std::uint8_t> pixels_;
+  std::uint64_t version_ = 0;
 };
 
 /// Whether a texture is there to draw: set and not destroyed.

@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/render/draw_geometry.h"
 
 namespace engine {
 
@@ -44,6 +45,11 @@ Bounds TrailRenderer::bounds() const {
 bool TrailRenderer::DescribeContent(DrawEntry& entry) const {
   if (points_.size() < 2) return false;
   entry.color = startColor_;
+  // The head, the newest point, carries the start width and colour.
+  std::vector<Vector2> points;
+  points.reserve(points_.size());
+  for (auto it = points_.rbegin(); it != points_.rend(); ++it) points.push_back(it->position.xy());
+  AppendStrip(entry, points, {startWidth_, endWidth_, startColor_, endColor_, false});
   return true;
 }
 

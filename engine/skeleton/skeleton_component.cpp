@@ -1,20 +1,42 @@
 #include "engine/skeleton/skeleton_component.h"
 
+#include <filesystem>
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/render/draw_geometry.h"
 #include "engine/render/material.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/texture_2d.h"
 #include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/atlas.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_data_asset.h"
 #include "engine/skeleton/skeleton_draw_item.h"
 #include "engine/skeleton/skeleton_system.h"
 #include "engine/skeleton/skeleton_utility.h"
+#include "engine/storage/resources.h"
 
 namespace engine {
+namespace {
+
+// The part of the page a quad shows: its atlas region; the whole image for
+// a quad with an image of its own.
+Rect RegionUV(const SkeletonDrawItem& item) {
+  if (item.atlas == nullptr || item.region < 0 ||
+      static_cast<std::size_t>(item.region) >= item.atlas->regions.size())
+    return {0.0f, 0.0f, 1.0f, 1.0f};
+  const AtlasRegion& region = item.atlas->regions[static_cast<std::size_t>(item.region)];
+  const std::size_t pageIndex = static_cast<std::size_t>(region.page);
+  if (pageIndex >= item.atlas->pages.size()) return {0.0f, 0.0f, 1.0f, 1.0f};
+  const AtlasPage& page = item.atlas->pages[pageIndex];
+  if (page.width <= 0.0f || page.height <= 0.0f) return {0.0f, 0.0f, 1.0f, 1.0f};
+  return NormalisedRect(region.rect, page.width, page.height);
+}
+
+}  // namespace
 
 SkeletonComponent::SkeletonComponent() = default;
 SkeletonComponent::~SkeletonComponent() = default;
@@ -164,6 +186,17 @@ void SkeletonComponent::CollectDrawItems(std::vector<SkeletonDrawItem>& out) con
   }
 }
 
+Texture2D* SkeletonComponent::OwnImage(const std::string& path) const {
+  auto [it, added] = ownImages_.try_emplace(path);
+  if (added && !path.empty()) {
+    Resources& resources = Engine::current().resources();
+    const auto file = resources.ContentFile(path);
+    std::error_code error;
+    if (file && std::filesystem::is_regular_file(*file, error)) it->second = resources.Load<Texture2D>(path);
+  }
+  return Drawable(it->second) ? it->second.get() : nullptr;
+}
+
 void SkeletonComponent::DescribeParts(std::vector<DrawEntry>& out) const {
   std::vector<SkeletonDrawItem> items;
   CollectDrawItems(items);
@@ -172,8 +205,9 @@ void SkeletonComponent::DescribeParts(std::vector<DrawEntry>& out) const {
     entry.sortingLayerName = item.sortingLayerName;
     entry.sortingLayerIndex = SortingLayer::DrawIndex(item.sortingLayerName);
     entry.sortingOrder = item.sortingOrder;
-    entry.texture = item.texture.get();
+    entry.texture = item.atlas == nullptr && !item.texture ? OwnImage(item.texturePath) : item.texture.get();
     entry.color = item.color;
+    AppendQuad(entry, item.corners, RegionUV(item), item.color);
     out.push_back(std::move(entry));
   }
 }

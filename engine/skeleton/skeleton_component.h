@@ -10,6 +10,7 @@
 // the same object can clear the data asset at creation and set it later.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,7 +91,9 @@ class SkeletonComponent : public Component, public IDrawableParts {
   /// out.
   void CollectDrawItems(std::vector<SkeletonDrawItem>& out) const;
   /// The frame's draw list entries: one per quad, sorted by the renderer
-  /// settings, with the page texture the quad was collected with.
+  /// settings, with the page texture the quad was collected with; a quad
+  /// with an image of its own shows that image, read once from the
+  /// content (when the content has it).
   void DescribeParts(std::vector<DrawEntry>& out) const override;
 
   void Awake() override;
@@ -103,6 +106,8 @@ class SkeletonComponent : public Component, public IDrawableParts {
  private:
   friend class SkeletonUtility;
   void Pose();
+  /// The content image at `path`, loaded on first use; null when missing.
+  Texture2D* OwnImage(const std::string& path) const;
 
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationState> state_;
@@ -112,6 +117,7 @@ class SkeletonComponent : public Component, public IDrawableParts {
   std::uint64_t buildCount_ = 0;
   SkeletonRendererSettings renderer_;
   Ref<SkeletonUtility> utility_;
+  mutable std::map<std::string, std::shared_ptr<Texture2D>> ownImages_;  // by content path
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@ void SkeletonGraphic::DescribeParts(std::vector<DrawEntry>& out) const {
     out[i].sortingLayerIndex = canvas->sortingLayerIndex();
     out[i].sortingOrder = canvas->sortingOrder();
     out[i].overlay = canvas->renderMode() == RenderMode::ScreenSpaceOverlay;
+    out[i].throughCamera = !canvas->isScreenSpace();
   }
 }
 

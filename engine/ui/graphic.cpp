@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_geometry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -43,8 +44,16 @@ bool Graphic::Describe(DrawEntry& entry) const {
   entry.sortingOrder = owner->sortingOrder();
   entry.renderQueue = kRenderQueueTransparent;
   entry.overlay = owner->renderMode() == RenderMode::ScreenSpaceOverlay;
+  entry.throughCamera = !owner->isScreenSpace();
   entry.color = drawnColor();
   return DescribeContent(entry);
+}
+
+void Graphic::AppendRectQuad(DrawEntry& entry, Rect uv) const {
+  const RectTransform* rect = rectTransform();
+  if (rect == nullptr) return;
+  const auto c = rect->GetWorldCorners();  // bottom-left, top-left, top-right, bottom-right
+  AppendQuad(entry, {c[0].xy(), c[3].xy(), c[2].xy(), c[1].xy()}, uv, entry.color);
 }
 
 void Graphic::Reflect(TypeBuilder<Graphic>& t) {

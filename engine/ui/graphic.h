@@ -36,6 +36,9 @@ class Graphic : public Component, public IDrawable, public IAnimatedAlpha {
   /// Whether a screen point (pixels) falls inside its rect, and where in
   /// world space.
   bool ContainsScreenPoint(Vector2 screen, Vector3* world = nullptr) const;
+  /// Appends its rect as one quad of the drawn colour showing `uv` of the
+  /// texture (normalised, lower-left origin); nothing on a plain transform.
+  void AppendRectQuad(DrawEntry& entry, Rect uv) const;
 
   bool Describe(DrawEntry& entry) const final;
 

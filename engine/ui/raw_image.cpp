@@ -5,9 +5,9 @@
 namespace engine {
 
 bool RawImage::DescribeContent(DrawEntry& entry) const {
-  if (!texture_) return true;
-  if (texture_->destroyed()) return false;
+  if (texture_ && texture_->destroyed()) return false;
   entry.texture = texture_.get();
+  AppendRectQuad(entry, uvRect_);
   return true;
 }
 

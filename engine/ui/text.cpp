@@ -1,6 +1,18 @@
 #include "engine/ui/text.h"
 
+#include <cmath>
+
+#include "engine/core/transform.h"
+
 namespace engine {
+
+bool Text::DescribeContent(DrawEntry& entry) const {
+  if (text_.empty()) return false;
+  entry.text = text_;
+  entry.textSize = static_cast<float>(fontSize_) * std::abs(transform()->lossyScale().y);
+  AppendRectQuad(entry, {0.0f, 0.0f, 1.0f, 1.0f});
+  return true;
+}
 
 void Text::Reflect(TypeBuilder<Text>& t) {
   t.Base<Graphic>()

@@ -1,7 +1,9 @@
 #pragma once
 
-// Text: a label. Headless the glyphs are not laid out; the label enters
-// the draw list while it has text.
+// Text: a label. The render step does not lay out glyphs: the label's
+// entry carries its words, glyph height in pixels and its rect, and the
+// back end draws the words centred in that rect. The label enters the
+// draw list while it has text.
 
 #include <string>
 
@@ -23,7 +25,7 @@ class Text : public Graphic {
   static void Reflect(TypeBuilder<Text>& t);
 
  protected:
-  bool DescribeContent(DrawEntry& /*entry*/) const override { return !text_.empty(); }
+  bool DescribeContent(DrawEntry& entry) const override;
 
  private:
   std::string text_;

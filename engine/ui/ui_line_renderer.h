@@ -28,7 +28,7 @@ class UILineRenderer : public Graphic {
 
  protected:
   /// Nothing with fewer than two points.
-  bool DescribeContent(DrawEntry& /*entry*/) const override { return points_.size() >= 2; }
+  bool DescribeContent(DrawEntry& entry) const override;
 
  private:
   std::vector<Vector2> points_;

@@ -1,0 +1,58 @@
+#pragma once
+
+// SdlWindow: the game in a window. It draws each frame's draw list, plays
+// the audio mixer on the sound device, turns the mouse into the game's
+// single pointer (and the keys the game reads into key presses), keeps
+// Screen at the window's size, and raises the application pause while
+// the window is hidden or in the background. It belongs to one engine and
+// must be closed before that engine ends.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Engine;
+class SdlDrawer;
+
+class SdlWindow {
+ public:
+  /// Opens a resizable window of `width` x `height` pixels for `engine`;
+  /// null (with a warning) when no display can be had.
+  static std::unique_ptr<SdlWindow> Open(Engine& engine, const std::string& title, int width, int height);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  /// Handles what happened since the last call; false once the window was
+  /// asked to close.
+  bool PumpEvents();
+  /// Draws the last render step, hands the mixed sound to the device and
+  /// waits for the frame's turn, so frames come 1/60 s apart.
+  void Present();
+
+ private:
+  SdlWindow(Engine& engine, SDL_Window* window, SDL_Renderer* renderer);
+  void OpenSound();
+  void QueueSound();
+  void SetPaused(bool paused);
+  Vector2 ToScreen(int windowX, int windowY) const;
+
+  Engine& engine_;
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  std::unique_ptr<SdlDrawer> drawer_;
+  std::uint32_t soundDevice_ = 0;
+  bool pressed_ = false;
+  bool paused_ = false;
+  Vector2 lastPointer_;
+  std::uint64_t nextFrameAt_ = 0;  // performance counter ticks
+};
+
+}  // namespace engine
