@@ -17,6 +17,18 @@ namespace engine {
 class GameObject;
 class Texture2D;
 
+/// The stencil settings of an item's material. Without `test` the item
+/// ignores the stencil buffer (draws everywhere, writes nothing).
+struct StencilState {
+  static constexpr int kCompareAlways = 8;  ///< the engine's numbering: Less=2, Equal=3, Always=8
+
+  bool test = false;                ///< the material's shader is stencil-aware
+  int reference = 0;                ///< "_Stencil"
+  int comparison = kCompareAlways;  ///< "_StencilComp"
+  int readMask = 255;               ///< "_StencilReadMask"
+  bool writesStencil = false;       ///< a mask shape: writes its reference where its test passes
+};
+
 struct DrawEntry {
   Ref<Component> renderer;                    ///< the renderer or UI graphic drawing
   Ref<GameObject> object;                     ///< its object
@@ -28,6 +40,7 @@ struct DrawEntry {
   Ref<Texture2D> texture;                     ///< what is drawn; null for untextured items
   Color color;                                ///< tint, alpha including canvas groups
   std::size_t sceneIndex = 0;                 ///< position in the scene walk
+  StencilState stencil;                       ///< the material's stencil test
 };
 
 /// A component that draws. The render step asks every active and enabled
