@@ -6,7 +6,26 @@
 
 #include "app/monkey_command.h"
 #include "app/play_command.h"
+#include "app/screen_option.h"
 #include "engine/core/log.h"
+
+namespace {
+
+// Checks and reads a `--screen WxH` value into `size`.
+void AddScreenOption(CLI::App* command, app::ScreenSize& size) {
+  command
+      ->add_option_function<std::string>(
+          "--screen", [&size](const std::string& text) { app::ParseScreenSize(text, size); },
+          "Screen size in pixels, WxH (default 1920x1080)")
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            app::ScreenSize ignored;
+            return app::ParseScreenSize(text, ignored) ? std::string() : "expected WxH, such as 1024x768";
+          },
+          "WxH"));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App cli{"pimblecar: a vehicle game for children, run headless on its content"};
@@ -23,18 +42,29 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   playCmd->add_option("--vehicle", play.vehicle, "The vehicle to play (a CAR_TYPE name such as JEEP), or all")
       ->capture_default_str();
+  AddScreenOption(playCmd, play.screen);
 
   app::MonkeyOptions monkey;
   monkey.contentDir = PIMBLE_CONTENT_DIR;
-  auto* monkeyCmd = cli.add_subcommand("monkey", "Send a seeded stream of random taps and drags through the game");
+  auto* monkeyCmd =
+      cli.add_subcommand("monkey", "Send a seeded stream of random taps and drags through the game");
   monkeyCmd->add_option("--content", monkey.contentDir, "Content folder")->capture_default_str();
-  monkeyCmd->add_option("--data-dir", monkey.dataDir, "Writable data folder (default: the per-user data folder)");
+  monkeyCmd->add_option("--data-dir", monkey.dataDir,
+                        "Writable data folder (default: the per-user data folder)");
   monkeyCmd->add_option("--seed", monkey.seed, "Random seed")->capture_default_str();
-  monkeyCmd->add_option("--events", monkey.events, "Taps and drags to send")->capture_default_str()->check(CLI::PositiveNumber);
+  monkeyCmd->add_option("--events", monkey.events, "Taps and drags to send")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  app::ScreenSize monkeyScreen;
+  AddScreenOption(monkeyCmd, monkeyScreen);
 
   CLI11_PARSE(cli, argc, argv);
   engine::SetConsoleLogLevel(engine::LogLevel::Warning);
   if (playCmd->parsed()) return app::RunPlay(play, std::cout);
-  if (monkeyCmd->parsed()) return app::RunMonkey(monkey, std::cout);
+  if (monkeyCmd->parsed()) {
+    monkey.screenWidth = monkeyScreen.width;
+    monkey.screenHeight = monkeyScreen.height;
+    return app::RunMonkey(monkey, std::cout);
+  }
   return 0;
 }

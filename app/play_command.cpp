@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/promo_feed.h"
 #include "app/road.h"
 #include "app/scripted_player.h"
 #include "engine/core/engine.h"
@@ -9,12 +10,16 @@
 #include "engine/core/log.h"
 #include "engine/core/project_settings.h"
 #include "engine/core/scene_manager.h"
+#include "engine/net/url_policy.h"
 #include "engine/reflect/enum_info.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/storage/preferences.h"
 #include "game/decoration/snap_shot_file.h"
 #include "game/foundation/enum_collection.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/global_define.h"
+#include "game/presentation/app_promote.h"
 
 namespace app {
 namespace {
@@ -42,6 +47,13 @@ void PrintAlbumPreference(engine::Engine& engine, CAR_TYPE car, std::ostream& ou
     out << "preference " << key << ' ' << engine.preferences().GetString(key) << '\n';
 }
 
+// The screen and the main camera's size as a scene starts.
+void PrintScreen(std::ostream& out) {
+  const engine::Camera* camera = engine::Camera::main();
+  out << "screen " << engine::Screen::width() << 'x' << engine::Screen::height() << " camera "
+      << (camera != nullptr ? camera->orthographicSize() : 0.0f) << '\n';
+}
+
 // Plays one vehicle's road in a fresh engine; 0 when it completed (or ran
 // into a scene the content does not have yet) with no error logged.
 int PlayVehicle(const PlayOptions& options, CAR_TYPE car, std::ostream& out) {
@@ -51,9 +63,16 @@ int PlayVehicle(const PlayOptions& options, CAR_TYPE car, std::ostream& out) {
     engine::LogError("The project lists no scene to start from");
     return 1;
   }
+  engine::Screen::SetResolution(options.screen.width, options.screen.height);
+  // The banner's list comes from a feed of our own on this machine.
+  PromoFeed feed;
+  engine::AllowLoopbackHttp(true);
+  if (feed.ok() && feed.ServeFolder(PIMBLE_PROMO_FEED_DIR))
+    game::AppPromote::ST_ListEndpoint = feed.Url("/promo/list.json");
   out << "vehicle " << engine::EnumName(car) << '\n';
   engine.scenes().sceneLoaded.Subscribe([&out](const std::string& name) {
     out << "scene " << name << '\n';
+    PrintScreen(out);
     if (name == game::GlobalDefine::PIMBLECAR_SCENE_PUZZLE)
       out << "character " << CharacterOfThePlay() << '\n';
   });

@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string>
 
+#include "app/screen_option.h"
+
 namespace app {
 
 struct PlayOptions {
@@ -17,6 +19,7 @@ struct PlayOptions {
   std::uint32_t seed = 1;            ///< random seed
   int frames = 20000;                ///< frame budget of one vehicle's road (1/60 s each)
   std::string vehicle = "all";       ///< a CAR_TYPE name, or "all"
+  ScreenSize screen;                 ///< the screen the game runs on
 };
 
 /// Returns the process exit code: 0 when the road completed with no error

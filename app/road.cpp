@@ -3,11 +3,13 @@
 #include <string_view>
 #include <utility>
 
+#include "app/banner_player.h"
 #include "app/minigame_players.h"
 #include "app/scripted_player.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/reflect/enum_info.h"
+#include "game/decoration/create_snap_shot.h"
 #include "game/foundation/global_define.h"
 #include "game/journey/puzzle_manager.h"
 
@@ -89,6 +91,15 @@ bool DecorateAndTakeThePhoto(ScriptedPlayer& p) {
 bool TapTheNewPhoto(ScriptedPlayer& p, CAR_TYPE car) {
   const std::string photo = "Slot_" + std::string(engine::EnumName(car)) + "_1";  // the latest picture
   p.Step(300);  // the strip moves to the page, then the picture flies in
+  // How long it flies depends on the character of the play: wait until it
+  // rests and the album takes taps again.
+  if (!p.StepUntil(
+          [] {
+            const game::CreateSnapShot* album = game::CreateSnapShot::ST_Instance();
+            return album != nullptr && album->p_IsAddPicture;
+          },
+          kStepBudget))
+    return false;
   return TapWhenShown(p, photo) && p.WaitForScene(GlobalDefine::PIMBLECAR_SCENE_MENU, kStepBudget);
 }
 
@@ -120,6 +131,7 @@ std::vector<RoadStep> Road(CAR_TYPE car) {
        [](ScriptedPlayer& p) {
          return TapWhenShown(p, "BtnPlay") && p.WaitForScene(GlobalDefine::PIMBLECAR_SCENE_MENU, kStepBudget);
        }},
+      {"the banner behind the gate", PassTheGateFromTheBanner},
       {"the vehicle on the wheel",
        [carName, chooseScene](ScriptedPlayer& p) {
          p.Step(75);  // the wheel takes taps one second after the menu opens
