@@ -26,7 +26,7 @@ Re-running rewrites the same bytes.
 
 from pathlib import Path
 
-from content_files import png, ref, write_json, write_tone
+from content_files import png, ref, screen_adapter, write_json, write_tone
 
 ROOT = Path(__file__).resolve().parent.parent / "content"
 
@@ -221,7 +221,7 @@ def scene():
                for i, car in enumerate(PAGES)]
     return {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [SCREEN_W / 2, SCREEN_H / 2, -10]},
-         "components": [{"type": "Camera", "fields": {"orthographicSize": SCREEN_H / 2}}]},
+         "components": [screen_adapter(SCREEN_H / 2), {"type": "Camera", "fields": {"orthographicSize": SCREEN_H / 2}}]},
         {"name": "UIManager", "components": [{"type": "UIManager", "fields": {
             "p_screenRoot": ref("hudCanvas", "RectTransform")}}]},
         {"name": "HUDCanvas", "id": "hudCanvas",
