@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#ifdef PIMBLE_TESTS
 #include "app/promo_feed.h"
+#endif
 #include "app/road.h"
 #include "app/scripted_player.h"
 #include "engine/core/engine.h"
@@ -64,11 +66,14 @@ int PlayVehicle(const PlayOptions& options, CAR_TYPE car, std::ostream& out) {
     return 1;
   }
   engine::Screen::SetResolution(options.screen.width, options.screen.height);
-  // The banner's list comes from a feed of our own on this machine.
+#ifdef PIMBLE_TESTS
+  // The banner's list comes from a feed of our own on this machine (builds
+  // without the tests have no loopback feed: the banner keeps its picture).
   PromoFeed feed;
   engine::AllowLoopbackHttp(true);
   if (feed.ok() && feed.ServeFolder(PIMBLE_PROMO_FEED_DIR))
     game::AppPromote::ST_ListEndpoint = feed.Url("/promo/list.json");
+#endif
   out << "vehicle " << engine::EnumName(car) << '\n';
   engine.scenes().sceneLoaded.Subscribe([&out](const std::string& name) {
     out << "scene " << name << '\n';

@@ -102,8 +102,14 @@ TEST_P(RoadOnScreen, KeepsTheMenuWidthAndOpensThePromotedPageOnce) {
   const std::vector<std::string> screens = LinesStartingWith(out, "screen ");
   const std::vector<std::string> scenes = LinesStartingWith(out, "scene ");
   ASSERT_EQ(screens.size(), scenes.size()) << out;
+  // Every scene keeps its authored size (540, or 5 for the logo and the
+  // intro) from 16:9 on, and shows 4/3 of it at 4:3.
+  const bool fourByThree = c.w * 3 == c.h * 4;
+  const std::vector<std::string> sizes =
+      fourByThree ? std::vector<std::string>{"720", "6.66667"} : std::vector<std::string>{"540", "5"};
   for (std::size_t i = 0; i < scenes.size(); ++i) {
-    EXPECT_TRUE(screens[i].starts_with(screen + " camera ")) << screens[i];
+    EXPECT_TRUE(screens[i] == screen + " camera " + sizes[0] || screens[i] == screen + " camera " + sizes[1])
+        << scenes[i] << ": " << screens[i];
     if (scenes[i] == "PimbleCar_Menu") {
       EXPECT_EQ(screens[i], screen + " camera " + c.menuCamera);
     }
