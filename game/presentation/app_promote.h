@@ -65,8 +65,6 @@ class AppPromote : public engine::Component {
   void OpenAppleURL();
   void OpenAmazonURL();
 
-  /// The entry whose picture is being fetched or shown; none before.
-  const AppConfig* chosen() const { return m_Chosen ? &*m_Chosen : nullptr; }
   /// Whether a list or picture request is still on its way.
   bool isFetching() const;
 

@@ -73,7 +73,6 @@ class SpriteMaskCus : public engine::Component {
   int spriteRenderQueue() const { return BASE_RENDER_QUEUE + 1 + 2 * _level; }
   bool isRoot() const { return _level == 0; }
   bool isChild() const { return _level > 0; }
-  const std::string& instanceIdText() const { return instanceId; }
 
   /// The mask's own material and the one given to masked renderers that
   /// have no stencil-aware material; both made on first use.

@@ -15,6 +15,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/rect_transform.h"
+#include "game/presentation/app_promote_manager.h"
 #include "game/presentation/audio_manager.h"
 #include "game/presentation/promo_list.h"
 #include "tests/game/presentation/gate_test_support.h"
@@ -268,4 +269,23 @@ TEST(presentation, BannerPromoListReadsWithinItsCaps) {
   EXPECT_EQ(entries[1].urlStore, "");
   EXPECT_TRUE(game::promo::ParseList(std::string(game::promo::kMaxListBytes + 1, ' ')).empty());
   EXPECT_TRUE(game::promo::ParseList("[]").empty());
+}
+
+TEST(presentation, BannerManagerSwitchesBetweenPictureAndMoreMarker) {
+  testing_support::TestEngine t;
+  auto* manager = engine::GameObject::Create("Promote")->AddComponent<game::AppPromoteManager>();
+  auto* picture = engine::GameObject::Create("Picture")->AddComponent<engine::Image>();
+  picture->set_color({0.2f, 0.4f, 0.6f, 0.5f});
+  auto* more = engine::GameObject::Create("More");
+  manager->image = picture;
+  manager->more = more;
+  manager->ShowIconMore();
+  EXPECT_TRUE(more->activeSelf());
+  EXPECT_EQ(picture->color(), (engine::Color{0.2f, 0.4f, 0.6f, 0.0f}));
+  manager->ShowImage();
+  EXPECT_FALSE(more->activeSelf());
+  EXPECT_EQ(picture->color(), (engine::Color{0.2f, 0.4f, 0.6f, 1.0f}));
+  auto* bare = engine::GameObject::Create("Bare")->AddComponent<game::AppPromoteManager>();
+  bare->ShowImage();  // nothing set: nothing happens
+  bare->ShowIconMore();
 }
