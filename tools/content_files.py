@@ -69,3 +69,9 @@ def screen_adapter(size):
     return {"type": "CCameraMultipleResolution", "fields": {
         "p_OrthographicSizeRangeV2": [size, target], "p_TargetAspectRatioV2": [4, 3],
         "p_TargetOrthographicSize": target, "p_MoveDirection": "NONE"}}
+
+
+# Overlay canvases are laid out on a 1920 x 1080 screen and scale with its
+# height, so a 4:3 screen shows the same layout with room at the sides.
+CANVAS_REFERENCE = {"referenceResolution": [1920, 1080], "matchWidthOrHeight": 1}
+

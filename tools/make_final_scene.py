@@ -32,7 +32,8 @@ def scene():
     return {"objects": [
         {"name": "Main Camera", "id": "camera", "tag": "MainCamera",
          "transform": {"position": [SCREEN_W / 2, SCREEN_H / 2, -10]},
-         "components": [screen_adapter(SCREEN_H / 2), {"type": "Camera", "fields": {"orthographicSize": SCREEN_H / 2}}]},
+         "components": [screen_adapter(SCREEN_H / 2),
+                        {"type": "Camera", "fields": {"orthographicSize": SCREEN_H / 2}}]},
         {"name": "UIManager", "components": [{"type": "UIManager"}]},
         {"name": "STBLoader", "components": [{"type": "STB_Loader", "fields": {
             "p_stbTemplates": templates, "p_autoPlay": True}}]},

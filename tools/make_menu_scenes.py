@@ -27,7 +27,7 @@ Re-running rewrites the same bytes.
 import math
 from pathlib import Path
 
-from content_files import png, screen_adapter, write_json, write_tone
+from content_files import CANVAS_REFERENCE, png, screen_adapter, write_json, write_tone
 
 ROOT = Path(__file__).resolve().parent.parent / "content"
 
@@ -180,8 +180,7 @@ def camera(position, size):
 # --- Screen adaptation: laid out at 16:9, shown whole from 4:3 to 2:1 ---
 
 def canvas_fields(order=None):
-    fields = {"renderMode": "ScreenSpaceOverlay", "sortingLayerName": "UI",
-              "referenceResolution": [SCREEN_W, SCREEN_H], "matchWidthOrHeight": 1}
+    fields = {"renderMode": "ScreenSpaceOverlay", "sortingLayerName": "UI", **CANVAS_REFERENCE}
     if order is not None:
         fields["sortingOrder"] = order
     return fields
