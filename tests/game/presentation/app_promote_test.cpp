@@ -18,6 +18,7 @@
 #include "game/presentation/app_promote_manager.h"
 #include "game/presentation/audio_manager.h"
 #include "game/presentation/promo_list.h"
+#include "game/presentation/ui_manager.h"
 #include "tests/game/presentation/gate_test_support.h"
 #include "tests/game/presentation/sound_test_support.h"
 #include "tests/support/engine_fixture.h"
@@ -288,4 +289,19 @@ TEST(presentation, BannerManagerSwitchesBetweenPictureAndMoreMarker) {
   auto* bare = engine::GameObject::Create("Bare")->AddComponent<game::AppPromoteManager>();
   bare->ShowImage();  // nothing set: nothing happens
   bare->ShowIconMore();
+}
+
+TEST(presentation, BannerWithoutAManagerOnlyPlaysItsSound) {
+  BannerFeed f;
+  game::AppPromote::ST_ListEndpoint = "";
+  engine::LogCapture log;
+  gate_test::Build(json::array({BannerObject()}));
+  game::AudioManager::Instance()->AddAudioClip(sound_test::Clip("Stop-engine-Wav", 0.2f));
+  f.t_.Frame();
+  ASSERT_EQ(game::UIManager::Instance(), nullptr);
+  gate_test::TapOn("BannerImg");
+  f.t_.Frames(2);
+  EXPECT_EQ(game::AudioManager::Instance()->CountWorker("Stop-engine-Wav"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0U);
+  EXPECT_FALSE(log.Contains("Open URL"));
 }
