@@ -7,8 +7,27 @@
 
 #include "app/monkey_command.h"
 #include "app/play_command.h"
+#include "app/screen_option.h"
 #include "app/window_game.h"
 #include "engine/core/log.h"
+
+namespace {
+
+// Checks and reads a `--screen WxH` value into `size`.
+void AddScreenOption(CLI::App* command, app::ScreenSize& size) {
+  command
+      ->add_option_function<std::string>(
+          "--screen", [&size](const std::string& text) { app::ParseScreenSize(text, size); },
+          "Screen size in pixels, WxH (default 1920x1080)")
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            app::ScreenSize ignored;
+            return app::ParseScreenSize(text, ignored) ? std::string() : "expected WxH, such as 1024x768";
+          },
+          "WxH"));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App cli{"pimblecar: a vehicle game for children; with no subcommand it opens in a window"};
@@ -27,6 +46,7 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   playCmd->add_flag("--window", play.window, "Show the road in a window");
   playCmd->add_option("--screenshots", play.screenshots, "Write a picture of every scene into this folder");
+  AddScreenOption(playCmd, play.screen);
 
   app::MonkeyOptions monkey;
   monkey.contentDir = PIMBLE_CONTENT_DIR;
@@ -39,10 +59,16 @@ int main(int argc, char** argv) {
   monkeyCmd->add_option("--events", monkey.events, "Taps and drags to send")
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
+  app::ScreenSize monkeyScreen;
+  AddScreenOption(monkeyCmd, monkeyScreen);
 
   CLI11_PARSE(cli, argc, argv);
   engine::SetConsoleLogLevel(engine::LogLevel::Warning);
   if (playCmd->parsed()) return app::RunPlay(play, std::cout);
-  if (monkeyCmd->parsed()) return app::RunMonkey(monkey, std::cout);
+  if (monkeyCmd->parsed()) {
+    monkey.screenWidth = monkeyScreen.width;
+    monkey.screenHeight = monkeyScreen.height;
+    return app::RunMonkey(monkey, std::cout);
+  }
   return app::RunWindowGame({PIMBLE_CONTENT_DIR, {}, 1});
 }

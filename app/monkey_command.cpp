@@ -7,6 +7,7 @@
 #include "engine/core/project_settings.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input_system.h"
+#include "engine/render/screen.h"
 
 namespace app {
 namespace {
@@ -24,6 +25,7 @@ engine::Vector2 RandomPoint(std::mt19937& rng, const MonkeyOptions& o) {
 int RunMonkey(const MonkeyOptions& options, std::ostream& out) {
   const std::size_t errorsBefore = engine::LoggedErrorCount();
   engine::Engine engine({options.contentDir, options.dataDir, options.seed});
+  engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
   if (engine.project().scenes().empty()) {
     engine::LogError("The project lists no scene to start from");
     return 1;

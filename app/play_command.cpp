@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "app/play_watchers.h"
+#ifdef PIMBLE_TESTS
+#include "app/promo_feed.h"
+#endif
 #include "app/road.h"
 #include "app/scripted_player.h"
 #include "engine/core/engine.h"
@@ -11,7 +14,9 @@
 #include "engine/core/log.h"
 #include "engine/core/project_settings.h"
 #include "engine/core/scene_manager.h"
+#include "engine/net/url_policy.h"
 #include "engine/reflect/enum_info.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/sdl/sdl_window.h"
 #include "engine/storage/preferences.h"
@@ -19,6 +24,7 @@
 #include "game/foundation/enum_collection.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/global_define.h"
+#include "game/presentation/app_promote.h"
 
 namespace app {
 namespace {
@@ -46,6 +52,13 @@ void PrintAlbumPreference(engine::Engine& engine, CAR_TYPE car, std::ostream& ou
     out << "preference " << key << ' ' << engine.preferences().GetString(key) << '\n';
 }
 
+// The screen and the main camera's size as a scene starts.
+void PrintScreen(std::ostream& out) {
+  const engine::Camera* camera = engine::Camera::main();
+  out << "screen " << engine::Screen::width() << 'x' << engine::Screen::height() << " camera "
+      << (camera != nullptr ? camera->orthographicSize() : 0.0f) << '\n';
+}
+
 // Plays one vehicle's road in a fresh engine; 0 when it completed (or ran
 // into a scene the content does not have yet) with no error logged.
 // The watcher the options ask for; null for none, or when no window opens.
@@ -67,9 +80,19 @@ int PlayVehicle(const PlayOptions& options, CAR_TYPE car, std::ostream& out, int
     engine::LogError("The project lists no scene to start from");
     return 1;
   }
+  engine::Screen::SetResolution(options.screen.width, options.screen.height);
+#ifdef PIMBLE_TESTS
+  // The banner's list comes from a feed of our own on this machine (builds
+  // without the tests have no loopback feed: the banner keeps its picture).
+  PromoFeed feed;
+  engine::AllowLoopbackHttp(true);
+  if (feed.ok() && feed.ServeFolder(PIMBLE_PROMO_FEED_DIR))
+    game::AppPromote::ST_ListEndpoint = feed.Url("/promo/list.json");
+#endif
   out << "vehicle " << engine::EnumName(car) << '\n';
   engine.scenes().sceneLoaded.Subscribe([&out](const std::string& name) {
     out << "scene " << name << '\n';
+    PrintScreen(out);
     if (name == game::GlobalDefine::PIMBLECAR_SCENE_PUZZLE)
       out << "character " << CharacterOfThePlay() << '\n';
   });

@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 
+#include "app/screen_option.h"
+
 namespace app {
 
 struct PlayOptions {
@@ -20,6 +22,7 @@ struct PlayOptions {
   std::string vehicle = "all";        ///< a CAR_TYPE name, or "all"
   bool window = false;                ///< show the road in a window
   std::filesystem::path screenshots;  ///< folder for a picture of every scene; empty: none
+  ScreenSize screen;                  ///< the screen the game runs on
 };
 
 /// Returns the process exit code: 0 when the road completed with no error

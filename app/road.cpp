@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/banner_player.h"
 #include "app/minigame_players.h"
 #include "app/scripted_player.h"
 #include "engine/core/game_object.h"
@@ -128,6 +129,7 @@ std::vector<RoadStep> Road(CAR_TYPE car) {
        [](ScriptedPlayer& p) {
          return TapWhenShown(p, "BtnPlay") && p.WaitForScene(GlobalDefine::PIMBLECAR_SCENE_MENU, kStepBudget);
        }},
+      {"the banner behind the gate", PassTheGateFromTheBanner},
       {"the vehicle on the wheel",
        [carName, chooseScene](ScriptedPlayer& p) {
          p.Step(75);  // the wheel takes taps one second after the menu opens

@@ -174,3 +174,19 @@ def ref(ident, component=None):
     if component:
         r["component"] = component
     return r
+
+
+def screen_adapter(size):
+    """The camera's ratio adapter, placed before the camera: it keeps the
+    authored width of the world from 4:3 to 2:1, so the size is 4/3 of the
+    authored one at 4:3 and the authored one from 16:9 on."""
+    target = round(size * 4 / 3, 6)
+    return {"type": "CCameraMultipleResolution", "fields": {
+        "p_OrthographicSizeRangeV2": [size, target], "p_TargetAspectRatioV2": [4, 3],
+        "p_TargetOrthographicSize": target, "p_MoveDirection": "NONE"}}
+
+
+# Overlay canvases are laid out on a 1920 x 1080 screen and scale with its
+# height, so a 4:3 screen shows the same layout with room at the sides.
+CANVAS_REFERENCE = {"referenceResolution": [1920, 1080], "matchWidthOrHeight": 1}
+

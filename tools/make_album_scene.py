@@ -26,7 +26,7 @@ Re-running rewrites the same bytes.
 
 from pathlib import Path
 
-from content_files import png, ref, write_json, write_tone
+from content_files import CANVAS_REFERENCE, png, ref, screen_adapter, write_json, write_tone
 
 ROOT = Path(__file__).resolve().parent.parent / "content"
 
@@ -221,7 +221,8 @@ def scene():
                for i, car in enumerate(PAGES)]
     return {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [SCREEN_W / 2, SCREEN_H / 2, -10]},
-         "components": [{"type": "Camera", "fields": {"orthographicSize": SCREEN_H / 2}}]},
+         "components": [screen_adapter(SCREEN_H / 2),
+                        {"type": "Camera", "fields": {"orthographicSize": SCREEN_H / 2}}]},
         {"name": "UIManager", "components": [{"type": "UIManager", "fields": {
             "p_screenRoot": ref("hudCanvas", "RectTransform")}}]},
         {"name": "HUDCanvas", "id": "hudCanvas",
@@ -229,6 +230,7 @@ def scene():
                                                             "sizeDelta": [0, 0]}},
          "components": [
              {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingLayerName": "UI",
+                                           **CANVAS_REFERENCE,
                                            "sortingOrder": 5}},
              {"type": "GraphicRaycaster"}]},
         {"name": "AudioClips", "components": [
@@ -252,7 +254,8 @@ def scene():
          "transform": {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
                                                             "sizeDelta": [0, 0]}},
          "components": [
-             {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingLayerName": "UI"}},
+             {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingLayerName": "UI",
+                                           **CANVAS_REFERENCE}},
              {"type": "GraphicRaycaster"},
              {"type": "MenuManagerAlbum", "fields": {
                  "p_ListBtn": [ref("btn%d" % i, "ButtonItem") for i in range(len(PAGES))]}}],

@@ -25,7 +25,7 @@ Re-running rewrites the same bytes.
 
 from pathlib import Path
 
-from content_files import png, ref, write_json, write_tone
+from content_files import CANVAS_REFERENCE, png, ref, screen_adapter, write_json, write_tone
 
 ROOT = Path(__file__).resolve().parent.parent / "content"
 
@@ -213,13 +213,15 @@ def choice_scene(scene, car):
                  "transform": {"type": "RectTransform",
                                "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
                  "components": [
-                     {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingLayerName": "UI"}},
+                     {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingLayerName": "UI",
+                                                   **CANVAS_REFERENCE}},
                      {"type": "GraphicRaycaster"}],
                  "children": [answer_button(k, offered) for k in (1, 2, 3)]}]}
     return {"objects": [
         {"name": "Main Camera", "id": "camera", "tag": "MainCamera",
          "transform": {"position": [SCREEN_W / 2, SCREEN_H / 2, -10]},
-         "components": [{"type": "Camera", "fields": {"orthographicSize": SCREEN_H / 2}}]},
+         "components": [screen_adapter(SCREEN_H / 2),
+                        {"type": "Camera", "fields": {"orthographicSize": SCREEN_H / 2}}]},
         {"name": "UIManager", "components": [{"type": "UIManager"}]},
         {"name": "AudioClips", "components": [{"type": "AudioClipGetter", "fields": {"p_AudioClipList": [
             {"asset": "audio/choose/Choose-car.wav"}, {"asset": "audio/choose/Success-Cute.wav"},

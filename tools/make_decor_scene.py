@@ -35,7 +35,7 @@ import math
 import sys
 from pathlib import Path
 
-from content_files import png, ref, write_json, write_tone
+from content_files import CANVAS_REFERENCE, png, ref, screen_adapter, write_json, write_tone
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import make_bundles  # noqa: E402
@@ -332,7 +332,8 @@ def photo_canvas():
     return {"name": "PhotoCanvas",
             "transform": {"type": "RectTransform",
                           "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
-            "components": [{"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingLayerName": "UI"}},
+            "components": [{"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingLayerName": "UI",
+                                                         **CANVAS_REFERENCE}},
                            {"type": "GraphicRaycaster"}],
             "children": [{"name": "BtnSaveCar", "id": "btnSaveCar",
                           "transform": {"type": "RectTransform", "fields": {
@@ -379,7 +380,8 @@ def scene():
     }
     return {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
-         "components": [{"type": "Camera", "fields": {"orthographicSize": SCREEN_H / 2}}]},
+         "components": [screen_adapter(SCREEN_H / 2),
+                        {"type": "Camera", "fields": {"orthographicSize": SCREEN_H / 2}}]},
         {"name": "UIManager", "components": [{"type": "UIManager"}]},
         {"name": "AudioClips", "components": [{"type": "AudioClipGetter", "fields": {"p_AudioClipList": [
             asset("audio/decor/Camera.wav"), asset("audio/decor/NameCarChoose.wav")]}}]},

@@ -19,6 +19,7 @@ Re-running rewrites the same bytes.
 import json
 
 import closing_storyboards as stb
+from content_files import screen_adapter
 
 SCREEN_W, SCREEN_H = 1920, 1080
 
@@ -31,7 +32,8 @@ def scene():
     return {"objects": [
         {"name": "Main Camera", "id": "camera", "tag": "MainCamera",
          "transform": {"position": [SCREEN_W / 2, SCREEN_H / 2, -10]},
-         "components": [{"type": "Camera", "fields": {"orthographicSize": SCREEN_H / 2}}]},
+         "components": [screen_adapter(SCREEN_H / 2),
+                        {"type": "Camera", "fields": {"orthographicSize": SCREEN_H / 2}}]},
         {"name": "UIManager", "components": [{"type": "UIManager"}]},
         {"name": "STBLoader", "components": [{"type": "STB_Loader", "fields": {
             "p_stbTemplates": templates, "p_autoPlay": True}}]},

@@ -29,7 +29,7 @@ import wave
 from pathlib import Path
 
 from closing_storyboards import character_picture, storyboard_objects, template_refs
-from content_files import body_shape, flag_shape, png, ref, wheel_shape, write_json
+from content_files import body_shape, flag_shape, png, ref, screen_adapter, wheel_shape, write_json
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -264,7 +264,7 @@ def scene():
         "children": storyboard_objects("JEEP", position=(0.0, 0.0))}
     return {"objects": [
         {"name": "Main Camera", "id": "camera", "tag": "MainCamera", "transform": {"position": [0.0, 0.0, -10]},
-         "components": [{"type": "Camera", "fields": {"orthographicSize": 540.0,
+         "components": [screen_adapter(540.0), {"type": "Camera", "fields": {"orthographicSize": 540.0,
                                                       "backgroundColor": [0.6, 0.82, 0.95, 1]}}]},
         {"name": "UIManager", "components": [{"type": "UIManager", "fields": {"p_gameMode": "MINIGAME",
                                                                             "p_carType": "JEEP"}}]},

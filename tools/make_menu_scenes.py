@@ -27,7 +27,7 @@ Re-running rewrites the same bytes.
 import math
 from pathlib import Path
 
-from content_files import png, write_json, write_tone
+from content_files import CANVAS_REFERENCE, png, screen_adapter, write_json, write_tone
 
 ROOT = Path(__file__).resolve().parent.parent / "content"
 
@@ -174,12 +174,21 @@ def button(target, component, method):
 
 def camera(position, size):
     return {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": position},
-            "components": [{"type": "Camera", "fields": {"orthographicSize": size}}]}
+            "components": [screen_adapter(size), {"type": "Camera", "fields": {"orthographicSize": size}}]}
+
+
+# --- Screen adaptation: laid out at 16:9, shown whole from 4:3 to 2:1 ---
+
+def canvas_fields(order=None):
+    fields = {"renderMode": "ScreenSpaceOverlay", "sortingLayerName": "UI", **CANVAS_REFERENCE}
+    if order is not None:
+        fields["sortingOrder"] = order
+    return fields
 
 
 def canvas(name, ident, children):
     return ui(name, stretch(), [
-        {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingLayerName": "UI"}},
+        {"type": "Canvas", "fields": canvas_fields()},
         {"type": "GraphicRaycaster"},
     ], children, ident=ident)
 
@@ -322,15 +331,118 @@ def menu_scene():
         {"name": "AlbumSounds", "components": [
             {"type": "AudioClipGetter", "fields": {"p_AudioClipList": [{"asset": "audio/album/Take-2.wav"}]}}]},
         ui("DialogRoot", stretch(), [
-            {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingLayerName": "UI",
-                                          "sortingOrder": 10}},
+            {"type": "Canvas", "fields": canvas_fields(10)},
             {"type": "GraphicRaycaster"},
-        ], ident="dialogRoot"),
+        ], [parental_gate()], ident="dialogRoot"),
         ui("LoadingScreen", stretch(), [
-            {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingLayerName": "UI",
-                                          "sortingOrder": 20}},
+            {"type": "Canvas", "fields": canvas_fields(20)},
         ], [ui("Cover", stretch(), [image([0.1, 0.1, 0.2, 1], raycast=False)])], ident="loadingScreen"),
+        ui_manager(),
+        promote_banner(),
+        gate_and_banner_clips(),
     ]}
+
+
+# --- The parental gate and the promotion banner ---
+
+GATE_CLIPS = ["Button-Game-Notification-Particle-Ping", "Get-Item-1", "Stop-engine-Wav"]
+BANNER_W, BANNER_H = 400, 100
+
+
+def ui_manager():
+    return {"name": "UIManager", "components": [{"type": "UIManager", "fields": {
+        "p_dialogRoot": {"ref": "dialogRoot"}}}]}
+
+
+def gate_clips_folder():
+    return ROOT / "audio" / "ui"
+
+
+def gate_and_banner_clips():
+    return {"name": "GateSounds", "components": [{"type": "AudioClipGetter", "fields": {
+        "p_AudioClipList": [{"asset": f"audio/ui/{clip}.wav"} for clip in GATE_CLIPS]}}]}
+
+
+def label(ident, text, size):
+    return ui(ident, stretch(), [{"type": "Text", "fields": {"text": text, "fontSize": size,
+                                                             "raycastTarget": False}}], ident=ident)
+
+
+def gate_button(ident, position, size, color, method, argument=None, children=()):
+    call = {"target": {"ref": "gate", "component": "UIDialogVerify"}, "method": method}
+    if argument is not None:
+        call["argument"] = argument
+    return ui(ident, {"anchoredPosition": position, "sizeDelta": size}, [
+        image(color), {"type": "Button", "fields": {"onClick": [call]}}], children, ident=ident)
+
+
+def parental_gate():
+    """The gate: its own canvas above the menu (whose dialog root stops
+    taking taps), a full-screen blocker, the question, four answers and a
+    close button. Active in the data so that it registers, hidden at once."""
+    answers = [gate_button(f"BtnAnswer_{i}", [-270 + 180 * i, -90], [150, 110], [0.98, 0.85, 0.35, 1],
+                           "VerifyAnswer", i, [label(f"Answer_{i}", "0", 44)]) for i in range(4)]
+    panel = ui("Panel", {"anchoredPosition": [0, 0], "sizeDelta": [900, 560]}, [image([1, 1, 1, 1])], [
+        ui("Question", {"anchoredPosition": [0, 120], "sizeDelta": [700, 120]},
+           [{"type": "Text", "fields": {"text": "? + ? = ?", "fontSize": 56, "raycastTarget": False}}],
+           ident="question"),
+        *answers,
+        gate_button("BtnClose", [400, 230], [80, 80], [0.9, 0.35, 0.3, 1], "OnClickClose"),
+    ], ident="gatePanel")
+    return ui("UIDialogVerify", stretch(), [
+        {"type": "Canvas", "fields": canvas_fields(30)},
+        {"type": "GraphicRaycaster"},
+        {"type": "UIDialogVerify", "fields": {
+            "p_QuestionTM": {"ref": "question", "component": "Text"},
+            "p_AnswerTMList": [{"ref": f"Answer_{i}", "component": "Text"} for i in range(4)],
+            "p_AnswerBtnList": [{"ref": f"BtnAnswer_{i}", "component": "Button"} for i in range(4)],
+            "p_AnswerBtnImgList": [{"ref": f"BtnAnswer_{i}", "component": "Image"} for i in range(4)],
+            "p_DialogPanel": {"ref": "gatePanel", "component": "RectTransform"},
+            "p_hideOnStart": True}},
+    ], [ui("Blocker", stretch(), [image([0, 0, 0, 0.6])]), panel], ident="gate")
+
+
+# Where the banner sits, clear of the wheel: above it at 4:3, in the top
+# left corner at 16:9, beside it on wider screens.
+BANNER_CORNERS = {
+    "Layout_4_3": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1], "anchoredPosition": [0, -10]},
+    "Layout_16_9": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [20, -20]},
+    "Layout_19_9": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5], "anchoredPosition": [40, 0]},
+}
+
+
+def banner_layout(name):
+    """One corner's banner: the picture with its button (wired by the
+    banner itself) and the AppPromote that fills it."""
+    ident = name.lower()
+    corner = dict(BANNER_CORNERS[name], sizeDelta=[BANNER_W, BANNER_H])
+    picture = ui("BannerImg", corner, [image(sprite="images/menu/banner_default.png"), {"type": "Button"}],
+                 ident=ident + "_img")
+    return ui(name, stretch(), [{"type": "AppPromote", "fields": {
+        "CanvasPromote": {"ref": "promoteCanvas"},
+        "Img": {"ref": ident + "_img", "component": "Image"},
+        "AutoShowAppPromote": True, "LoadConfigFromServer": True}}], [picture], ident=ident)
+
+
+def promote_banner():
+    return ui("PromoteCanvas", stretch(), [
+        {"type": "Canvas", "fields": canvas_fields(5)},
+        {"type": "GraphicRaycaster"},
+        {"type": "UIControllerExtention", "fields": {
+            "screenFor43": {"ref": "layout_4_3"}, "screenFor169": {"ref": "layout_16_9"},
+            "screenFor199": {"ref": "layout_19_9"}}},
+    ], [banner_layout(name) for name in BANNER_CORNERS], ident="promoteCanvas")
+
+
+def banner_default_image():
+    return png(BANNER_W, BANNER_H, lambda x, y: (250, 250, 250, 255) if 4 <= x < BANNER_W - 4 and 4 <= y < BANNER_H - 4
+               else (120, 120, 120, 255))
+
+
+def write_gate_and_banner_content():
+    (ROOT / "images" / "menu" / "banner_default.png").write_bytes(banner_default_image())
+    for i, clip in enumerate(GATE_CLIPS):
+        write_tone(gate_clips_folder() / f"{clip}.wav", 0.2, 500 + 120 * i, 1.2)
 
 
 def intro_skeleton():
@@ -366,6 +478,7 @@ def main():
     write_json(ROOT / "skeletons" / "menu" / "Album.json", album_skeleton(), indent=2)
     write_json(ROOT / "scenes" / "PimbleCar_Intro.json", intro_scene(), indent=2)
     write_json(ROOT / "scenes" / "PimbleCar_Menu.json", menu_scene(), indent=2)
+    write_gate_and_banner_content()
 
 
 if __name__ == "__main__":

@@ -25,6 +25,8 @@ Re-running rewrites the same bytes.
 import json
 from pathlib import Path
 
+from content_files import screen_adapter
+
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
 
@@ -138,7 +140,7 @@ def scene():
         fields[voice_field] = {"asset": "audio/Voice-Hello.wav"}
     return {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [960.0, 540.0, -10]},
-         "components": [{"type": "Camera", "fields": {"orthographicSize": 540.0}}]},
+         "components": [screen_adapter(540.0), {"type": "Camera", "fields": {"orthographicSize": 540.0}}]},
         {"name": "PuzzleManager", "id": "manager",
          "components": [{"type": "AudioSource"}, {"type": "PuzzleManager", "fields": fields}]},
         {"name": "EffectFinish", "id": "effectFinish", "active": False}]}

@@ -57,9 +57,12 @@ class GameObject : public Object {
   /// Adds an already constructed component (the registry's factories).
   Component* AddComponent(std::unique_ptr<Component> component);
 
+  /// Look-ups skip components whose destruction is pending, so a
+  /// component replaced within one frame is not found in its stead.
   template <typename T>
   T* GetComponent() const {
     for (const auto& c : components_) {
+      if (c->pendingDestroy_) continue;
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     }
     return nullptr;
@@ -68,6 +71,7 @@ class GameObject : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
+      if (c->pendingDestroy_) continue;
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
     return out;
@@ -128,6 +132,7 @@ class GameObject : public Object {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (includeInactive || activeInHierarchy_) {
       for (const auto& c : components_) {
+        if (c->pendingDestroy_) continue;
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
       }
     }
@@ -145,7 +150,7 @@ class GameObject : public Object {
   bool pendingDestroy_ = false;
   bool silenced_ = false;  // destroyed inside its own creation: no more callbacks
   bool keepAcrossLoads_ = false;
-  bool creating_ = false;  // built by a scene or template load, callbacks held back
+  bool creating_ = false;                       // built by a scene or template load, callbacks held back
   std::shared_ptr<const ObjectSource> source_;  // the data it was built from (for copies)
 };
 

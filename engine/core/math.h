@@ -60,6 +60,18 @@ struct Vector3 {
   static constexpr Vector3 One() { return {1.0f, 1.0f, 1.0f}; }
 };
 
+struct Vector4 {
+  float x = 0.0f;
+  float y = 0.0f;
+  float z = 0.0f;
+  float w = 0.0f;
+
+  constexpr Vector4() = default;
+  constexpr Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+
+  constexpr bool operator==(const Vector4&) const = default;
+};
+
 /// Linear RGBA colour, each channel in [0, 1].
 struct Color {
   float r = 1.0f;  ///< red
@@ -69,8 +81,7 @@ struct Color {
 
   constexpr bool operator==(const Color&) const = default;
   static constexpr Color Lerp(Color x, Color y, float t) {
-    return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
-            x.a + (y.a - x.a) * t};
+    return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
   }
   static constexpr Color White() { return {1, 1, 1, 1}; }
   static constexpr Color Black() { return {0, 0, 0, 1}; }
@@ -88,9 +99,7 @@ struct Rect {
   constexpr float xMax() const { return x + width; }
   constexpr float yMax() const { return y + height; }
   constexpr Vector2 center() const { return {x + width / 2, y + height / 2}; }
-  constexpr bool Contains(Vector2 p) const {
-    return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax();
-  }
+  constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax(); }
 };
 
 /// Column-major 4x4 affine matrix (m[column][row]).

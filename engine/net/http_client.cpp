@@ -163,7 +163,7 @@ HttpClient::~HttpClient() = default;
 std::shared_ptr<HttpRequest> HttpClient::Get(std::string_view url, HttpLimits limits) {
   auto fetchable = FetchableUrl(url);
   if (!fetchable) {
-    LogError("Refused to fetch URL '{}': only https, or http to this machine", url);
+    LogWarning("Refused to fetch URL '{}': only https, or http to this machine", url);
     auto refused = std::make_shared<HttpRequest>(std::string(url), limits);
     refused->Finish(0, {}, "refused URL");
     return refused;

@@ -7,7 +7,7 @@ namespace engine {
 
 bool OpenURL(std::string_view url) {
   if (!IsOpenableUrl(url)) {
-    LogError("Refused to open URL '{}'", url);
+    LogWarning("Refused to open URL '{}'", url);
     return false;
   }
   LogInfo("Open URL '{}'", url);

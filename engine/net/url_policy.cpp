@@ -47,12 +47,34 @@ bool IsLoopbackHost(std::string_view host) {
   return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
 }
 
+#ifdef PIMBLE_TESTS
+bool g_allowLoopbackHttp = false;  // set on the main thread before any fetch
+#endif
+
+bool LoopbackHttpAllowed() {
+#ifdef PIMBLE_TESTS
+  return g_allowLoopbackHttp;
+#else
+  return false;
+#endif
+}
+
 }  // namespace
+
+#ifdef PIMBLE_TESTS
+void AllowLoopbackHttp(bool allow) { g_allowLoopbackHttp = allow; }
+#endif
+
+std::string UrlHost(std::string_view url) {
+  const auto parsed = Parse(url);
+  return parsed ? parsed->host : std::string();
+}
 
 std::optional<std::string> FetchableUrl(std::string_view url) {
   const auto parsed = Parse(url);
   if (!parsed) return std::nullopt;
-  if (parsed->scheme == "https" || (parsed->scheme == "http" && IsLoopbackHost(parsed->host))) {
+  if (parsed->scheme == "https" ||
+      (parsed->scheme == "http" && LoopbackHttpAllowed() && IsLoopbackHost(parsed->host))) {
     return parsed->full;
   }
   return std::nullopt;

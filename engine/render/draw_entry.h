@@ -27,6 +27,18 @@ struct DrawVertex {
 /// How an item's pixels combine with what is below.
 enum class BlendMode { Alpha, Additive };
 
+/// The stencil settings of an item's material. Without `test` the item
+/// ignores the stencil buffer (draws everywhere, writes nothing).
+struct StencilState {
+  static constexpr int kCompareAlways = 8;  ///< the engine's numbering: Less=2, Equal=3, Always=8
+
+  bool test = false;                ///< the material's shader is stencil-aware
+  int reference = 0;                ///< "_Stencil"
+  int comparison = kCompareAlways;  ///< "_StencilComp"
+  int readMask = 255;               ///< "_StencilReadMask"
+  bool writesStencil = false;       ///< a mask shape: writes its reference where its test passes
+};
+
 struct DrawEntry {
   Ref<Component> renderer;                    ///< the renderer or UI graphic drawing
   Ref<GameObject> object;                     ///< its object
@@ -45,8 +57,9 @@ struct DrawEntry {
   /// main camera by the render step; false for screen-space canvas items,
   /// whose positions are pixels already.
   bool throughCamera = true;
-  std::string text;    ///< a label's words, laid out centred in the vertices' box
-  float textSize = 0;  ///< glyph height of the label, screen pixels
+  std::string text;      ///< a label's words, laid out centred in the vertices' box
+  float textSize = 0;    ///< glyph height of the label, screen pixels
+  StencilState stencil;  ///< the material's stencil test
 };
 
 /// A component that draws. The render step asks every active and enabled

@@ -27,14 +27,24 @@ bool WithinCap(int width, int height) {
   return false;
 }
 
-std::optional<DecodedImage> DecodePng(std::span<const std::uint8_t> bytes) {
+std::optional<std::pair<int, int>> PngSize(std::span<const std::uint8_t> bytes) {
   if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels) == 0) {
+    return std::nullopt;
+  }
+  return std::pair{width, height};
+}
+
+std::optional<DecodedImage> DecodePng(std::span<const std::uint8_t> bytes) {
+  const auto header = PngSize(bytes);
+  if (!header || !WithinCap(header->first, header->second)) return std::nullopt;
   const int size = static_cast<int>(bytes.size());
   int width = 0;
   int height = 0;
   int channels = 0;
-  if (stbi_info_from_memory(bytes.data(), size, &width, &height, &channels) == 0) return std::nullopt;
-  if (!WithinCap(width, height)) return std::nullopt;
   std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data(
       stbi_load_from_memory(bytes.data(), size, &width, &height, &channels, 4), &stbi_image_free);
   if (!data) return std::nullopt;
@@ -64,7 +74,27 @@ std::optional<DecodedImage> DecodeJpeg(std::span<const std::uint8_t> bytes) {
   return image;
 }
 
+std::optional<std::pair<int, int>> JpegSize(std::span<const std::uint8_t> bytes) {
+  std::unique_ptr<void, decltype(&tjDestroy)> handle(tjInitDecompress(), &tjDestroy);
+  if (!handle) return std::nullopt;
+  int width = 0;
+  int height = 0;
+  int subsampling = 0;
+  int colourspace = 0;
+  if (tjDecompressHeader3(handle.get(), bytes.data(), static_cast<unsigned long>(bytes.size()), &width,
+                          &height, &subsampling, &colourspace) != 0) {
+    return std::nullopt;
+  }
+  return std::pair{width, height};
+}
+
 }  // namespace
+
+std::optional<std::pair<int, int>> ImageSize(std::span<const std::uint8_t> bytes) {
+  if (StartsWith(bytes, {0x89, 'P', 'N', 'G'})) return PngSize(bytes);
+  if (StartsWith(bytes, {0xFF, 0xD8, 0xFF})) return JpegSize(bytes);
+  return std::nullopt;
+}
 
 std::optional<DecodedImage> DecodeImage(std::span<const std::uint8_t> bytes) {
   if (StartsWith(bytes, {0x89, 'P', 'N', 'G'})) return DecodePng(bytes);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -20,6 +21,10 @@ struct DecodedImage {
   int channels = 0;                  ///< 4 for PNG (RGBA), 3 for JPEG (RGB)
   std::vector<std::uint8_t> pixels;  ///< rows top to bottom, tightly packed
 };
+
+/// Width and height from a PNG or JPEG header, without decoding any pixel;
+/// none for bytes that are neither.
+std::optional<std::pair<int, int>> ImageSize(std::span<const std::uint8_t> bytes);
 
 /// The decoded image, or none for bytes that are neither a readable PNG
 /// nor a readable JPEG, or whose size is over the cap (logged).

@@ -53,6 +53,8 @@ class Material : public Object {
   /// Whether the shader declares the property or a value was set.
   bool HasProperty(std::string_view name) const;
   bool HasProperty(int id) const;
+  /// Whether a value was set on this material (not only declared).
+  bool HasValue(int id) const { return values_.contains(id); }
 
   /// The queue the material draws in: its own when set, else the shader's.
   int renderQueue() const;

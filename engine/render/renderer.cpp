@@ -5,9 +5,30 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/render/material.h"
+#include "engine/render/shader.h"
 #include "engine/render/sorting_layer.h"
 
 namespace engine {
+namespace {
+
+// Only the stencil-aware shaders test the buffer; unset values keep the
+// shader's defaults (Always, read mask 255). The mask shader draws its
+// shape into the buffer.
+StencilState StencilOf(const Material& material) {
+  static const int kStencil = Shader::PropertyToID("_Stencil");
+  static const int kComparison = Shader::PropertyToID("_StencilComp");
+  static const int kReadMask = Shader::PropertyToID("_StencilReadMask");
+  StencilState state;
+  if (!material.shader()->HasProperty(kStencil)) return state;
+  state.test = true;
+  state.reference = material.GetInt(kStencil);
+  if (material.HasValue(kComparison)) state.comparison = material.GetInt(kComparison);
+  if (material.HasValue(kReadMask)) state.readMask = material.GetInt(kReadMask);
+  state.writesStencil = material.shader()->name() == "SpriteMask/Mask";
+  return state;
+}
+
+}  // namespace
 
 Renderer::Renderer() : sharedMaterial_(std::make_shared<Material>()) {}
 Renderer::~Renderer() = default;
@@ -52,6 +73,7 @@ bool Renderer::Describe(DrawEntry& entry) const {
   entry.sortingLayerIndex = SortingLayer::DrawIndex(sortingLayerName_);
   entry.sortingOrder = sortingOrder_;
   entry.renderQueue = sharedMaterial_ ? sharedMaterial_->renderQueue() : kRenderQueueTransparent;
+  if (sharedMaterial_) entry.stencil = StencilOf(*sharedMaterial_);
   return DescribeContent(entry);
 }
 
@@ -69,7 +91,8 @@ Bounds Renderer::ToWorld(const Bounds& local) const {
 void Renderer::Reflect(TypeBuilder<Renderer>& t) {
   t.Field("sortingLayerName", &Renderer::sortingLayerName_, "sorting layer by name; default \"Default\"")
       .Field("sortingOrder", &Renderer::sortingOrder_, "order within the layer, higher on top; default 0")
-      .Field("sharedMaterial", &Renderer::sharedMaterial_, "material asset by content path; default a plain one");
+      .Field("sharedMaterial", &Renderer::sharedMaterial_,
+             "material asset by content path; default a plain one");
 }
 
 }  // namespace engine

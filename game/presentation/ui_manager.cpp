@@ -13,6 +13,7 @@
 #include "game/foundation/global_define.h"
 #include "game/foundation/utilities.h"
 #include "game/presentation/scene_transition_manager.h"
+#include "game/presentation/ui_dialog_verify.h"
 #include "game/presentation/ui_screen_main.h"
 
 namespace game {
@@ -104,6 +105,17 @@ void UIManager::HideButton(const std::vector<BUTTON_FUNTION>& options) {
 
 void UIManager::HideButton(GROUP_TYPE group) {
   if (UIScreenMain* hud = RegisteredMain()) hud->HideGroupButton(group);
+}
+
+UIDialogVerify* UIManager::ShowVerify(std::function<void()> callback, std::function<void()> onShow,
+                                      std::function<void()> onClose) {
+  engine::GameObject* object = GetUI(engine::EnumName(DIALOG::VERIFY));
+  auto* gate = object != nullptr ? object->GetComponent<UIDialogVerify>() : nullptr;
+  if (gate == nullptr) return nullptr;
+  gate->OnShow = std::move(onShow);
+  gate->OnClose = std::move(onClose);
+  gate->ShowVerify(std::move(callback));
+  return gate;
 }
 
 std::string_view UIManager::RetryScene(GAME_MODE mode, CAR_TYPE car) {

@@ -24,6 +24,7 @@
 
 namespace game {
 
+class UIDialogVerify;
 class UIScreenMain;
 
 class UIManager : public engine::Component {
@@ -57,6 +58,10 @@ class UIManager : public engine::Component {
   void HideButton(const std::vector<BUTTON_FUNTION>& options);
   /// Hides every button of the group on the registered HUD.
   void HideButton(GROUP_TYPE group);
+  /// Opens the parental gate registered under "VERIFY" with `callback` as
+  /// the action a right answer runs; null (nothing runs) when none is.
+  UIDialogVerify* ShowVerify(std::function<void()> callback, std::function<void()> onShow,
+                             std::function<void()> onClose);
   /// Loads the retry target directly, without the overlay.
   void OnClickRetry();
   /// Fades to the album.

@@ -76,10 +76,70 @@ TEST(road, OneVehicleStartsAtTheLogo) {
   int code = 0;
   const std::string out = Play("JEEP", data.path(), &code);
   EXPECT_EQ(code, 0) << out;
-  EXPECT_EQ(out.rfind("vehicle JEEP\nscene PimbleCar_Logo\nscene PimbleCar_Intro\nscene PimbleCar_Menu\n", 0),
-            0u)
+  EXPECT_EQ(out.rfind("vehicle JEEP\n", 0), 0u) << out;
+  const std::vector<std::string> scenes = LinesStartingWith(out, "scene ");
+  ASSERT_GE(scenes.size(), 3u) << out;
+  EXPECT_EQ(std::vector<std::string>(scenes.begin(), scenes.begin() + 3),
+            (std::vector<std::string>{"PimbleCar_Logo", "PimbleCar_Intro", "PimbleCar_Menu"}))
       << out;
 }
+
+// The jeep's road on screens from 4:3 to 2:1: the menu's camera keeps the
+// authored width, the banner fetches the picture of the screen's width, and
+// the gate opens the promoted app's page once.
+struct ScreenShape {
+  float w, h;
+  const char* menuCamera;
+  const char* picture;
+};
+
+class RoadOnScreen : public testing::TestWithParam<ScreenShape> {};
+
+TEST_P(RoadOnScreen, KeepsTheMenuWidthAndOpensThePromotedPageOnce) {
+  const ScreenShape& c = GetParam();
+  const std::string screen =
+      std::to_string(static_cast<int>(c.w)) + "x" + std::to_string(static_cast<int>(c.h));
+  testing_support::TempFolder data;
+  app::PlayOptions options;
+  options.contentDir = PIMBLE_CONTENT_DIR;
+  options.dataDir = data.path();
+  options.vehicle = "JEEP";
+  options.screen = {c.w, c.h};
+  std::ostringstream stream;
+  EXPECT_EQ(app::RunPlay(options, stream), 0) << stream.str();
+  const std::string out = stream.str();
+  const std::vector<std::string> screens = LinesStartingWith(out, "screen ");
+  const std::vector<std::string> scenes = LinesStartingWith(out, "scene ");
+  ASSERT_EQ(screens.size(), scenes.size()) << out;
+  // Every scene keeps its authored size (540, or 5 for the logo and the
+  // intro) from 16:9 on, and shows 4/3 of it at 4:3.
+  const bool fourByThree = c.w * 3 == c.h * 4;
+  const std::vector<std::string> sizes =
+      fourByThree ? std::vector<std::string>{"720", "6.66667"} : std::vector<std::string>{"540", "5"};
+  for (std::size_t i = 0; i < scenes.size(); ++i) {
+    EXPECT_TRUE(screens[i] == screen + " camera " + sizes[0] || screens[i] == screen + " camera " + sizes[1])
+        << scenes[i] << ": " << screens[i];
+    if (scenes[i] == "PimbleCar_Menu") {
+      EXPECT_EQ(screens[i], screen + " camera " + c.menuCamera);
+    }
+  }
+  EXPECT_EQ(LinesStartingWith(out, "open url "),
+            (std::vector<std::string>{"market://details?id=org.example.roadfriends"}))
+      << out;
+  const std::vector<std::string> pictures = LinesStartingWith(out, "banner picture ");
+  ASSERT_EQ(pictures.size(), 1u) << out;
+  EXPECT_NE(pictures[0].find(std::string("/promo/") + c.picture + "/banner.png"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(road, RoadOnScreen,
+                         testing::Values(ScreenShape{1024, 768, "720", "2x"},
+                                         ScreenShape{1920, 1080, "540", "4x"},
+                                         ScreenShape{2160, 1080, "540", "4x"},
+                                         ScreenShape{2340, 1080, "540", "4x"}),
+                         [](const testing::TestParamInfo<ScreenShape>& shape) {
+                           return std::to_string(static_cast<int>(shape.param.w)) + "x" +
+                                  std::to_string(static_cast<int>(shape.param.h));
+                         });
 
 // The whole road: the vehicle is played, decorated and photographed; the
 // photo tapped in the album plays it again with the next character.

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <random>
 
+#include "engine/net/url_policy.h"
+
 namespace testing_support {
 
 TempFolder::TempFolder() {
@@ -24,6 +26,7 @@ void WriteProject(const std::filesystem::path& content, const std::string& proje
 }
 
 TestEngine::TestEngine() {
+  engine::AllowLoopbackHttp(true);  // the loopback feeds of the tests
   WriteProject(content(), R"({"scenes": ["A", "B"], "sortingLayers": ["Default", "UI"]})");
   std::filesystem::create_directories(content() / "scenes");
   Restart();

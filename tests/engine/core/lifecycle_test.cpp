@@ -133,4 +133,19 @@ TEST_F(lifecycle, ReparentingUnderInactiveParentDisables) {
   EXPECT_EQ(Journal(), (Strings{"a:disable"}));
 }
 
+TEST_F(lifecycle, LookUpsSkipAComponentPendingDestruction) {
+  auto* parent = engine::GameObject::Create("parent");
+  auto* child = engine::GameObject::Create("child");
+  child->transform()->SetParent(parent->transform());
+  auto* dying = Make("dying", child);
+  engine::Destroy(dying);
+  auto* fresh = Make("fresh", child);
+  EXPECT_EQ(child->GetComponent<Recorder>(), fresh);
+  EXPECT_EQ(child->GetComponents<Recorder>(), std::vector<Recorder*>{fresh});
+  EXPECT_EQ(parent->GetComponentsInChildren<Recorder>(), std::vector<Recorder*>{fresh});
+  EXPECT_EQ(child->GetComponentInParent<Recorder>(), fresh);
+  Frame();
+  EXPECT_EQ(child->GetComponent<Recorder>(), fresh);
+}
+
 }  // namespace

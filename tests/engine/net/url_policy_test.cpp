@@ -35,6 +35,11 @@ TEST_F(net, OnlyHttpsAndLoopbackHttpAreFetched) {
        }) {
     EXPECT_EQ(engine::FetchableUrl(c.url).has_value(), c.fetched) << c.url;
   }
+  // Without the test switch, as in a build without tests: https only.
+  engine::AllowLoopbackHttp(false);
+  EXPECT_FALSE(engine::FetchableUrl("http://127.0.0.1:8080/list").has_value());
+  EXPECT_TRUE(engine::FetchableUrl("https://example.org/list.json").has_value());
+  engine::AllowLoopbackHttp(true);
 }
 
 TEST_F(net, OpenUrlAcceptsOnlyHttpsAndTheStore) {
@@ -55,6 +60,7 @@ TEST_F(net, OpenUrlAcceptsOnlyHttpsAndTheStore) {
     engine::LogCapture log;
     EXPECT_EQ(engine::OpenURL(c.url), c.opened) << c.url;
     EXPECT_TRUE(log.Contains(c.opened ? "Open URL" : "Refused to open URL")) << c.url;
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0U) << c.url;  // a refusal is expected, not a fault
   }
 }
 
@@ -65,7 +71,8 @@ TEST_F(net, NonLoopbackHttpIsRefusedAtOnceWithALogLine) {
   EXPECT_EQ(request->responseCode(), 0);
   EXPECT_EQ(request->error(), "refused URL");
   EXPECT_FALSE(request->succeeded());
-  EXPECT_TRUE(log.Contains("Refused to fetch URL", engine::LogLevel::Error));
+  EXPECT_TRUE(log.Contains("Refused to fetch URL", engine::LogLevel::Warning));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0U);
 }
 
 }  // namespace net_tests

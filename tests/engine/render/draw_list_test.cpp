@@ -4,6 +4,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
 #include "tests/engine/render/render_fixture.h"
 
 using engine::GameObject;
@@ -75,4 +76,41 @@ TEST_F(render, InstanceMaterialLeavesTheSharedOneAlone) {
   EXPECT_EQ(b->sharedMaterial()->mainTextureOffset(), engine::Vector2(0.0f, 0.0f));
   EXPECT_EQ(shared->mainTextureScale(), engine::Vector2(1.0f, 1.0f));
   EXPECT_EQ(a->material()->mainTextureScale(), engine::Vector2(2.0f, 1.0f));
+}
+
+TEST_F(render, DrawListCarriesTheMaterialsStencilState) {
+  AddSprite("plain", "Default", 0);
+  auto* mask = AddSprite("mask", "Default", 1);
+  auto* masked = AddSprite("masked", "Default", 2);
+  auto* unset = AddSprite("unset", "Default", 3);
+  auto maskMaterial = std::make_shared<engine::Material>(engine::Shader::Find("SpriteMask/Mask"));
+  maskMaterial->SetInt("_Stencil", 128);
+  maskMaterial->SetInt("_StencilComp", 8);
+  maskMaterial->SetInt("_StencilReadMask", 127);
+  mask->set_sharedMaterial(maskMaterial);
+  auto spriteMaterial = std::make_shared<engine::Material>(engine::Shader::Find("SpriteMask/Default"));
+  spriteMaterial->SetInt("_Stencil", 128);
+  spriteMaterial->SetInt("_StencilComp", 3);
+  masked->set_sharedMaterial(spriteMaterial);
+  unset->set_sharedMaterial(std::make_shared<engine::Material>(engine::Shader::Find("SpriteMask/Default")));
+  Frame();
+  ASSERT_EQ(DrawnNames(), "plain mask masked unset");
+  const auto& list = engine::RenderSystem::Current()->drawList();
+  struct Expected {
+    bool test;
+    int reference, comparison, readMask;
+    bool writes;
+  };
+  const Expected expected[] = {{false, 0, 8, 255, false},
+                               {true, 128, 8, 127, true},
+                               {true, 128, 3, 255, false},
+                               {true, 0, 8, 255, false}};
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    SCOPED_TRACE(list[i].object->name());
+    EXPECT_EQ(list[i].stencil.test, expected[i].test);
+    EXPECT_EQ(list[i].stencil.reference, expected[i].reference);
+    EXPECT_EQ(list[i].stencil.comparison, expected[i].comparison);
+    EXPECT_EQ(list[i].stencil.readMask, expected[i].readMask);
+    EXPECT_EQ(list[i].stencil.writesStencil, expected[i].writes);
+  }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/render/image_decoder.h"
 #include "engine/storage/resources.h"
 #include "tests/engine/render/render_fixture.h"
 
@@ -107,6 +108,17 @@ TEST_F(render, ImagesOverTheSizeCapAreRefusedFromTheirHeader) {
     EXPECT_TRUE(log.Contains("refused", engine::LogLevel::Warning));
     EXPECT_EQ(texture.width(), 2);
   }
+}
+
+TEST_F(render, ImageSizeReadsOnlyTheHeader) {
+  Bytes png = Png(3, 2, kPixels);
+  PutBigEndian(png, 16, 8193, 4);  // past the decoder's cap: the size is still read
+  const std::pair<int, int> wide{8193, 2};
+  EXPECT_EQ(engine::ImageSize(png), wide);
+  const std::pair<int, int> jpeg{16, 8};
+  EXPECT_EQ(engine::ImageSize(Jpeg(16, 8, 1, 2, 3)), jpeg);
+  EXPECT_FALSE(engine::ImageSize(Bytes{'G', 'I', 'F', '8', '9', 'a'}).has_value());
+  EXPECT_FALSE(engine::ImageSize(Bytes{0x89, 'P', 'N', 'G'}).has_value());
 }
 
 TEST_F(render, DestroyedTextureRefusesToLoad) {
