@@ -147,13 +147,21 @@ void World::OnParentChanged(GameObject& object, Transform* oldParent) {
 }
 
 void World::RequestDestroy(Object& object) {
+  // Routines end with the request, not at the end of the frame: the rest of
+  // this frame's routine steps would otherwise resume them on an object that
+  // is already on its way out.
+  RoutineRunner& routines = Engine::current().routines();
   if (auto* go = dynamic_cast<GameObject*>(&object)) {
     if (go->pendingDestroy_) return;
-    Preorder(*go, [](GameObject& g) { g.pendingDestroy_ = true; });
+    Preorder(*go, [&](GameObject& g) {
+      g.pendingDestroy_ = true;
+      for (auto& c : g.components_) routines.StopOwnedBy(*c);
+    });
     destroyQueue_.push_back(go);
   } else if (auto* c = dynamic_cast<Component*>(&object)) {
     if (c->pendingDestroy_ || dynamic_cast<Transform*>(c) != nullptr) return;
     c->pendingDestroy_ = true;
+    routines.StopOwnedBy(*c);
     destroyQueue_.push_back(c);
   } else {
     // Assets and other objects are owned elsewhere; nothing to schedule.
@@ -251,7 +259,8 @@ void World::CompactLists() {
   componentGraveyard_.clear();
   if (objectsDirty_) {
     objectsDirty_ = false;
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->life()->object == nullptr; });
+    std::erase_if(objects_,
+                  [](const std::unique_ptr<GameObject>& o) { return o->life()->object == nullptr; });
   }
 }
 

@@ -17,6 +17,11 @@ RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
     LogError("Routine not started: object '{}' is inactive", go != nullptr ? go->name() : "");
     return {};
   }
+  if (owner.pendingDestroy_ || go->pendingDestroy()) {
+    // It could never resume, and its owner is freed at the end of the frame.
+    LogWarning("Routine not started: object '{}' is being destroyed", go->name());
+    return {};
+  }
   if (!routine.valid()) return {};
   const std::uint64_t id = ++nextId_;
   entries_.emplace(id, std::make_unique<Entry>(&owner, std::move(routine)));

@@ -2,8 +2,9 @@
 
 // RoutineRunner: the engine routines of every component. Routines resume in
 // the frame's routine step (time and next-frame waits) or after rendering
-// (end-of-frame waits), and die with their owner's deactivation or
-// destruction, never to resume.
+// (end-of-frame waits), and die with their owner's deactivation or with the
+// Destroy call on it or its object (not at the end of that frame), never to
+// resume.
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +27,7 @@ class RoutineRunner {
   RoutineRunner& operator=(const RoutineRunner&) = delete;
 
   /// Runs the routine up to its first wait; refused (logged, no handle) when
-  /// the owner's object is not active.
+  /// the owner's object is not active or the owner is being destroyed.
   RoutineHandle Start(Component& owner, Routine routine);
   void Stop(RoutineHandle handle);
   void StopOwnedBy(Component& owner);
