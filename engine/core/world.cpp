@@ -20,7 +20,13 @@ void Preorder(GameObject& root, F&& f) {
 
 }  // namespace
 
-World::World() = default;
+World::World() { MarkHierarchyChanged(); }
+
+void World::MarkHierarchyChanged() {
+  // One counter for every world of the process keeps versions unique.
+  static std::uint64_t counter = 0;
+  hierarchyVersion_ = ++counter;
+}
 World::~World() { DestroyAll(); }
 
 GameObject* World::CreateObject(std::string name, Transform* parent) {
@@ -29,6 +35,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
   go->set_name(std::move(name));
   go->creating_ = batchDepth_ > 0;
   objects_.push_back(std::move(owned));
+  MarkHierarchyChanged();
   auto transform = std::make_unique<Transform>();
   transform->gameObject_ = go;
   go->transform_ = transform.get();
@@ -63,6 +70,7 @@ void World::EndBatch(const std::vector<GameObject*>& createdRoots) {
 
 void World::RegisterComponent(Component& c) {
   c.sequence_ = nextSequence();
+  MarkHierarchyChanged();
   if (dynamic_cast<Transform*>(&c) != nullptr) return;
   components_.push_back(&c);
   if (auto* u = dynamic_cast<IUpdate*>(&c)) updates_.push_back({&c, u});
@@ -135,6 +143,7 @@ void World::NotifyEnabledChanged(Component& c) {
 }
 
 void World::OnParentChanged(GameObject& object, Transform* oldParent) {
+  MarkHierarchyChanged();
   if (oldParent == nullptr) std::erase(roots_, &object);
   if (object.transform()->parent() == nullptr) roots_.push_back(&object);
   const Transform* p = object.transform()->parent();
@@ -221,6 +230,7 @@ void World::DestroyObjectNow(GameObject& object) {
   }
   // The memory goes once the frame's lists no longer point at it.
   objectsDirty_ = true;
+  MarkHierarchyChanged();
 }
 
 void World::DestroyComponentNow(Component& component) {
@@ -234,6 +244,7 @@ void World::DestroyComponentNow(Component& component) {
   if (component.awoken_) component.OnDestroy();
   Forget(component);
   component.MarkDead();
+  MarkHierarchyChanged();
   auto it = std::find_if(go->components_.begin(), go->components_.end(),
                          [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
   if (it != go->components_.end()) {

@@ -60,6 +60,13 @@ class World {
   GameObject* Find(std::string_view name) const;
   std::uint64_t nextSequence() { return ++sequence_; }
 
+  /// Changes whenever objects or components come or go, or an object moves
+  /// in the hierarchy (parent, sibling order, transform kind); never the
+  /// same value in two worlds, so caches keyed on it cannot mistake a new
+  /// world for an old one. Activity and enabled flags do not change it.
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  void MarkHierarchyChanged();
+
  private:
   template <typename Hook>
   struct HookEntry {
@@ -79,6 +86,7 @@ class World {
   std::vector<HookEntry<ILateUpdate>> lateUpdates_;
   std::vector<Object*> destroyQueue_;
   std::uint64_t sequence_ = 0;
+  std::uint64_t hierarchyVersion_ = 0;
   int batchDepth_ = 0;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;  // freed after the lists let go
   bool listsDirty_ = false;

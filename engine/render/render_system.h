@@ -11,6 +11,7 @@
 // Only enabled drawables on active objects enter; items with nothing to
 // show this frame (no sprite, a destroyed texture) are left out.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/subsystem.h"
@@ -30,7 +31,18 @@ class RenderSystem : public Subsystem {
   const std::vector<DrawEntry>& drawList() const { return drawList_; }
 
  private:
+  /// A component that draws, found once per hierarchy change.
+  struct Source {
+    Component* component;
+    GameObject* object;
+    const IDrawable* drawable;  // or
+    const IDrawableParts* parts;
+  };
+  void FindSources();
+
   std::vector<DrawEntry> drawList_;
+  std::vector<Source> sources_;  // in scene order, active or not
+  std::uint64_t sourcesVersion_ = 0;
 };
 
 }  // namespace engine
