@@ -72,7 +72,7 @@ void World::RegisterComponent(Component& c) {
   c.sequence_ = nextSequence();
   MarkHierarchyChanged();
   if (dynamic_cast<Transform*>(&c) != nullptr) return;
-  components_.push_back(&c);
+  unstarted_.push_back(&c);
   if (auto* u = dynamic_cast<IUpdate*>(&c)) updates_.push_back({&c, u});
   if (auto* f = dynamic_cast<IFixedUpdate*>(&c)) fixedUpdates_.push_back({&c, f});
   if (auto* l = dynamic_cast<ILateUpdate*>(&c)) lateUpdates_.push_back({&c, l});
@@ -184,8 +184,8 @@ void World::FlushDestroyed() {
     for (Object* o : batch) {
       if (auto* go = dynamic_cast<GameObject*>(o)) {
         DestroyObjectNow(*go);
-      } else {
-        DestroyComponentNow(*static_cast<Component*>(o));
+      } else if (auto* c = dynamic_cast<Component*>(o)) {
+        DestroyComponentNow(*c);
       }
     }
   }
@@ -261,7 +261,7 @@ void World::Forget(Component& c) {
 void World::CompactLists() {
   if (listsDirty_) {
     listsDirty_ = false;
-    std::erase_if(components_, [](const Component* c) { return c->gone_; });
+    std::erase_if(unstarted_, [](const Component* c) { return c->gone_; });
     auto dead = [](const auto& e) { return e.component->gone_; };
     std::erase_if(updates_, dead);
     std::erase_if(fixedUpdates_, dead);
@@ -290,13 +290,16 @@ void World::DestroyAll() {
 }
 
 void World::RunStarts() {
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
+  // Components added by these Starts are started in the same pass.
+  for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+    Component* c = unstarted_[i];
     if (c->gone_ || c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
     if (c->gameObject_->silenced_) continue;
     c->started_ = true;
     c->Start();
   }
+  // The rest wait for their object or themselves to be switched on.
+  std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
 }
 
 namespace {

@@ -80,7 +80,7 @@ class World {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
-  std::vector<Component*> components_;  // creation order
+  std::vector<Component*> unstarted_;  // creation order; those whose Start has not run
   std::vector<HookEntry<IUpdate>> updates_;
   std::vector<HookEntry<IFixedUpdate>> fixedUpdates_;
   std::vector<HookEntry<ILateUpdate>> lateUpdates_;

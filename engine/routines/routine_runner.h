@@ -39,24 +39,26 @@ class RoutineRunner {
   /// they were started.
   void ResumeEndOfFrame();
 
-  std::size_t size() const { return entries_.size(); }
+  std::size_t size() const { return byId_.size(); }
 
  private:
   struct Entry {
-    Entry(Component* o, Routine r) : owner(o), chain(std::move(r)) {}
-    Component* owner;  // null once stopped while its frame was running
-    RunningChain chain;
+    std::uint64_t id;
+    Component* owner;                     // null once stopped; the entry goes at the next compaction
+    std::unique_ptr<RunningChain> chain;  // freed at the stop unless its frame is running
   };
-  Entry* Find(std::uint64_t id) const;
+  /// Runs or resumes one entry, then stops it when it ended.
+  void Run(Entry& e, bool first);
   void Remove(std::uint64_t id);
-  /// Runs or resumes one entry, then drops it when it ended or was stopped.
-  void Run(std::uint64_t id, bool first);
   void Resume(ResumePoint point);
+  /// Drops stopped entries whose frames have returned.
+  void Compact();
 
   const FrameClock& clock_;
-  std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> entries_;
-  std::vector<std::uint64_t> order_;  // start order; may hold ids already gone
+  std::vector<std::unique_ptr<Entry>> order_;       // start order
+  std::unordered_map<std::uint64_t, Entry*> byId_;  // running ones
   std::uint64_t nextId_ = 0;
+  bool stoppedSome_ = false;
 };
 
 }  // namespace engine

@@ -254,3 +254,28 @@ TEST_F(routines, WaitUntilMayOwnWhatItReads) {
 }
 
 }  // namespace
+
+namespace {
+
+engine::Routine StartsAnother(Strings* log, Host* host) {
+  co_await engine::WaitNextFrame{};
+  log->push_back("outer resumed");
+  host->StartRoutine(NextFrames(log, 1));
+  log->push_back("outer goes on");
+}
+
+class routine_steps : public testing_support::EngineTest {};  // NOLINT(readability-identifier-naming)
+
+TEST_F(routine_steps, ARoutineStartedDuringTheStepRunsToItsWaitAndResumesInTheNextStep) {
+  auto* host = engine::GameObject::Create("host")->AddComponent<Host>();
+  Strings log;
+  Frame();  // frame 1
+  host->StartRoutine(StartsAnother(&log, host));
+  Frame();  // frame 2: outer resumes and starts the inner, which waits
+  EXPECT_EQ(log, (Strings{"outer resumed", "outer goes on"}));
+  Frame();
+  EXPECT_EQ(log, (Strings{"outer resumed", "outer goes on", "frame 3"}));
+  EXPECT_EQ(engine::Engine::current().routines().size(), 0u);
+}
+
+}  // namespace
