@@ -23,14 +23,20 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   playCmd->add_option("--vehicle", play.vehicle, "The vehicle to play (a CAR_TYPE name such as JEEP), or all")
       ->capture_default_str();
+  playCmd->add_option("--frame-times", play.frameTimes,
+                      "Write each frame's scene and microseconds to this CSV file");
 
   app::MonkeyOptions monkey;
   monkey.contentDir = PIMBLE_CONTENT_DIR;
-  auto* monkeyCmd = cli.add_subcommand("monkey", "Send a seeded stream of random taps and drags through the game");
+  auto* monkeyCmd =
+      cli.add_subcommand("monkey", "Send a seeded stream of random taps and drags through the game");
   monkeyCmd->add_option("--content", monkey.contentDir, "Content folder")->capture_default_str();
-  monkeyCmd->add_option("--data-dir", monkey.dataDir, "Writable data folder (default: the per-user data folder)");
+  monkeyCmd->add_option("--data-dir", monkey.dataDir,
+                        "Writable data folder (default: the per-user data folder)");
   monkeyCmd->add_option("--seed", monkey.seed, "Random seed")->capture_default_str();
-  monkeyCmd->add_option("--events", monkey.events, "Taps and drags to send")->capture_default_str()->check(CLI::PositiveNumber);
+  monkeyCmd->add_option("--events", monkey.events, "Taps and drags to send")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
 
   CLI11_PARSE(cli, argc, argv);
   engine::SetConsoleLogLevel(engine::LogLevel::Warning);

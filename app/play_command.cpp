@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/frame_times.h"
 #include "app/road.h"
 #include "app/scripted_player.h"
 #include "engine/core/engine.h"
@@ -44,7 +45,7 @@ void PrintAlbumPreference(engine::Engine& engine, CAR_TYPE car, std::ostream& ou
 
 // Plays one vehicle's road in a fresh engine; 0 when it completed (or ran
 // into a scene the content does not have yet) with no error logged.
-int PlayVehicle(const PlayOptions& options, CAR_TYPE car, std::ostream& out) {
+int PlayVehicle(const PlayOptions& options, CAR_TYPE car, FrameTimes* times, std::ostream& out) {
   const std::size_t errorsBefore = engine::LoggedErrorCount();
   engine::Engine engine({options.contentDir, options.dataDir, options.seed});
   if (engine.project().scenes().empty()) {
@@ -59,6 +60,10 @@ int PlayVehicle(const PlayOptions& options, CAR_TYPE car, std::ostream& out) {
   });
   engine.scenes().LoadScene(engine.project().scenes().front());
   ScriptedPlayer player(engine, out);
+  if (times != nullptr) {
+    times->BeginVehicle(engine::EnumName(car));
+    player.RecordFrameTimes(times);
+  }
   std::string ending = "road complete";
   for (const RoadStep& step : Road(car)) {
     const bool done = step.run(player);
@@ -93,8 +98,17 @@ int RunPlay(const PlayOptions& options, std::ostream& out) {
     out << "unknown vehicle '" << options.vehicle << "' (a CAR_TYPE name such as JEEP, or all)\n";
     return 1;
   }
+  FrameTimes times;
+  FrameTimes* timing = options.frameTimes.empty() ? nullptr : &times;
   int failures = 0;
-  for (CAR_TYPE car : cars) failures += PlayVehicle(options, car, out) != 0 ? 1 : 0;
+  for (CAR_TYPE car : cars) failures += PlayVehicle(options, car, timing, out) != 0 ? 1 : 0;
+  if (timing != nullptr) {
+    times.PrintSummary(out);
+    if (!times.Write(options.frameTimes)) {
+      out << "the frame times could not be written to " << options.frameTimes.string() << '\n';
+      return 1;
+    }
+  }
   return failures == 0 ? 0 : 1;
 }
 

@@ -17,6 +17,7 @@ struct PlayOptions {
   std::uint32_t seed = 1;            ///< random seed
   int frames = 20000;                ///< frame budget of one vehicle's road (1/60 s each)
   std::string vehicle = "all";       ///< a CAR_TYPE name, or "all"
+  std::filesystem::path frameTimes;  ///< where to write each frame's time; empty: nowhere
 };
 
 /// Returns the process exit code: 0 when the road completed with no error

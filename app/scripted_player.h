@@ -21,6 +21,8 @@ class GameObject;
 
 namespace app {
 
+class FrameTimes;
+
 class ScriptedPlayer {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
@@ -57,11 +59,14 @@ class ScriptedPlayer {
   void Release();
 
   int framesStepped() const { return frames_; }
+  /// Times every frame stepped from now on into `times` (null: stops).
+  void RecordFrameTimes(FrameTimes* times) { frameTimes_ = times; }
 
  private:
   engine::Engine& engine_;
   std::ostream& out_;
   int frames_ = 0;
+  FrameTimes* frameTimes_ = nullptr;
 };
 
 }  // namespace app
