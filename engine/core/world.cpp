@@ -302,34 +302,33 @@ void World::RunStarts() {
   std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
 }
 
-namespace {
+inline bool World::RunsHooks(const Component& c) {
+  // Component::isActiveAndEnabled, inlined: this runs for every hook of
+  // every frame. Also false once destroyed.
+  const GameObject* go = c.gameObject_;
+  return c.started_ && c.enabled_ && !c.pendingDestroy_ && go != nullptr && go->activeInHierarchy_ &&
+         !go->pendingDestroy_;
+}
+
 template <typename Entries, typename Call>
-void RunHook(Entries& entries, Call call) {
+void World::RunHook(const Entries& entries, Call call) {
   // Entries appended during the pass are not started yet and are skipped.
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    auto e = entries[i];
-    if (!e.component->isActiveAndEnabled()) continue;  // also false once destroyed
-    call(e);
+    const auto e = entries[i];
+    if (RunsHooks(*e.component)) call(*e.hook);
   }
 }
-}  // namespace
 
 void World::RunFixedUpdates() {
-  RunHook(fixedUpdates_, [](auto& e) {
-    if (e.component->started_) e.hook->FixedUpdate();
-  });
+  RunHook(fixedUpdates_, [](IFixedUpdate& hook) { hook.FixedUpdate(); });
 }
 
 void World::RunUpdates() {
-  RunHook(updates_, [](auto& e) {
-    if (e.component->started_) e.hook->Update();
-  });
+  RunHook(updates_, [](IUpdate& hook) { hook.Update(); });
 }
 
 void World::RunLateUpdates() {
-  RunHook(lateUpdates_, [](auto& e) {
-    if (e.component->started_) e.hook->LateUpdate();
-  });
+  RunHook(lateUpdates_, [](ILateUpdate& hook) { hook.LateUpdate(); });
 }
 
 GameObject* World::Find(std::string_view name) const {

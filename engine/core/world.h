@@ -73,6 +73,10 @@ class World {
     Component* component;
     Hook* hook;
   };
+  /// isActiveAndEnabled and started, read in place (the hook loops' test).
+  static bool RunsHooks(const Component& c);
+  template <typename Entries, typename Call>
+  static void RunHook(const Entries& entries, Call call);
   void DestroyObjectNow(GameObject& object);
   void DestroyComponentNow(Component& component);
   void Forget(Component& c);
