@@ -47,6 +47,8 @@ int main(int argc, char** argv) {
   playCmd->add_flag("--window", play.window, "Show the road in a window");
   playCmd->add_option("--screenshots", play.screenshots, "Write a picture of every scene into this folder");
   AddScreenOption(playCmd, play.screen);
+  playCmd->add_option("--frame-times", play.frameTimes,
+                      "Write each frame's scene and microseconds to this CSV file");
 
   app::MonkeyOptions monkey;
   monkey.contentDir = PIMBLE_CONTENT_DIR;

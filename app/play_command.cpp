@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/frame_times.h"
 #include "app/play_watchers.h"
 #ifdef PIMBLE_TESTS
 #include "app/promo_feed.h"
@@ -73,7 +74,8 @@ std::unique_ptr<PlayWatcher> WatcherFor(const PlayOptions& options, engine::Engi
   return nullptr;
 }
 
-int PlayVehicle(const PlayOptions& options, CAR_TYPE car, std::ostream& out, int& pictures) {
+int PlayVehicle(const PlayOptions& options, CAR_TYPE car, FrameTimes* times, std::ostream& out,
+                int& pictures) {
   const std::size_t errorsBefore = engine::LoggedErrorCount();
   engine::Engine engine({options.contentDir, options.dataDir, options.seed});
   if (engine.project().scenes().empty()) {
@@ -100,6 +102,10 @@ int PlayVehicle(const PlayOptions& options, CAR_TYPE car, std::ostream& out, int
   ScriptedPlayer player(engine, out);
   const std::unique_ptr<PlayWatcher> watcher = WatcherFor(options, engine, pictures);
   player.set_watcher(watcher.get());
+  if (times != nullptr) {
+    times->BeginVehicle(engine::EnumName(car));
+    player.RecordFrameTimes(times);
+  }
   std::string ending = "road complete";
   for (const RoadStep& step : Road(car)) {
     const bool done = step.run(player);
@@ -135,9 +141,18 @@ int RunPlay(const PlayOptions& options, std::ostream& out) {
     out << "unknown vehicle '" << options.vehicle << "' (a CAR_TYPE name such as JEEP, or all)\n";
     return 1;
   }
+  FrameTimes times;
+  FrameTimes* timing = options.frameTimes.empty() ? nullptr : &times;
   int failures = 0;
   int pictures = 0;
-  for (CAR_TYPE car : cars) failures += PlayVehicle(options, car, out, pictures) != 0 ? 1 : 0;
+  for (CAR_TYPE car : cars) failures += PlayVehicle(options, car, timing, out, pictures) != 0 ? 1 : 0;
+  if (timing != nullptr) {
+    times.PrintSummary(out);
+    if (!times.Write(options.frameTimes)) {
+      out << "the frame times could not be written to " << options.frameTimes.string() << '\n';
+      return 1;
+    }
+  }
   return failures == 0 ? 0 : 1;
 }
 

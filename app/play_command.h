@@ -23,6 +23,7 @@ struct PlayOptions {
   bool window = false;                ///< show the road in a window
   std::filesystem::path screenshots;  ///< folder for a picture of every scene; empty: none
   ScreenSize screen;                  ///< the screen the game runs on
+  std::filesystem::path frameTimes;   ///< where to write each frame's time; empty: nowhere
 };
 
 /// Returns the process exit code: 0 when the road completed with no error

@@ -1,5 +1,9 @@
 #include "app/scripted_player.h"
 
+#include <chrono>
+
+#include "app/frame_times.h"
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -14,8 +18,14 @@ namespace app {
 
 void ScriptedPlayer::Step(int frames) {
   for (int i = 0; i < frames && !stopped_; ++i) {
+    const auto before = std::chrono::steady_clock::now();
     engine_.Step(kFrame);
     ++frames_;
+    if (frameTimes_ != nullptr) {
+      const auto took = std::chrono::steady_clock::now() - before;
+      frameTimes_->Add(engine_.scenes().activeSceneName(),
+                       std::chrono::duration_cast<std::chrono::microseconds>(took).count());
+    }
     if (watcher_ != nullptr && !watcher_->AfterFrame()) stopped_ = true;
   }
 }

@@ -32,6 +32,7 @@ class PlayWatcher {
   /// Once the road is over.
   virtual void Finish() {}
 };
+class FrameTimes;
 
 class ScriptedPlayer {
  public:
@@ -73,6 +74,8 @@ class ScriptedPlayer {
   void Release();
 
   int framesStepped() const { return frames_; }
+  /// Times every frame stepped from now on into `times` (null: stops).
+  void RecordFrameTimes(FrameTimes* times) { frameTimes_ = times; }
 
   /// Who follows the play; none by default. Not owned.
   void set_watcher(PlayWatcher* watcher) { watcher_ = watcher; }
@@ -87,6 +90,7 @@ class ScriptedPlayer {
   int frames_ = 0;
   PlayWatcher* watcher_ = nullptr;
   bool stopped_ = false;  // the watcher ended the play
+  FrameTimes* frameTimes_ = nullptr;
 };
 
 }  // namespace app

@@ -35,8 +35,9 @@ class Component : public Object {
 
   /// Starts an engine routine owned by this component: its body runs now up
   /// to its first wait; it resumes in the frame's routine step and dies for
-  /// good when this object is deactivated or destroyed. Refused (with a log
-  /// line) on an inactive object.
+  /// good when this object is deactivated or Destroy is called on it or on
+  /// this component. Refused (with a log line) on an inactive object or one
+  /// being destroyed.
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle handle);
   void StopAllRoutines();
@@ -64,7 +65,7 @@ class Component : public Object {
   bool enableNotified_ = false;
   bool started_ = false;
   bool pendingDestroy_ = false;
-  bool gone_ = false;  // destroyed; dropped from the world's lists at the next compaction
+  bool gone_ = false;           // destroyed; dropped from the world's lists at the next compaction
   std::uint64_t sequence_ = 0;  // creation order: the scene order of the frame
   std::vector<std::uint64_t> routines_;
 };

@@ -39,6 +39,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
+  if (Engine::running()) Engine::current().world().MarkHierarchyChanged();
   replacement->gameObject_ = this;
   replacement->TakeOver(*transform_);
   for (auto& c : components_) {
@@ -52,9 +53,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
 
 void GameObject::DontDestroyOnLoad() { transform_->root()->gameObject()->keepAcrossLoads_ = true; }
 
-bool GameObject::keptAcrossLoads() const {
-  return transform_->root()->gameObject()->keepAcrossLoads_;
-}
+bool GameObject::keptAcrossLoads() const { return transform_->root()->gameObject()->keepAcrossLoads_; }
 
 void Destroy(Object* object) {
   if (object == nullptr || !Engine::running()) return;

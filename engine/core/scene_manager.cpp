@@ -9,8 +9,8 @@
 #include "engine/core/project_settings.h"
 #include "engine/core/world.h"
 #include "engine/scene_io/scene_builder.h"
+#include "engine/scene_io/scene_file_read.h"
 #include "engine/storage/data_folders.h"
-#include "engine/storage/file_io.h"
 
 namespace engine {
 
@@ -29,6 +29,13 @@ void AsyncOperation::Finish(bool failed) {
   progress_ = 1.0f;
 }
 
+SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
+SceneManager::~SceneManager() = default;
+
+std::unique_ptr<SceneFileRead> SceneManager::StartRead(const std::string& name) {
+  return std::make_unique<SceneFileRead>(SceneFile(engine_, name));
+}
+
 void SceneManager::LoadScene(std::string_view name) {
   lastRequest_ = std::string(name);
   if (!engine_.project().HasScene(name)) {
@@ -37,6 +44,7 @@ void SceneManager::LoadScene(std::string_view name) {
   }
   SupersedeBackgroundLoad();
   pending_ = std::string(name);
+  pendingRead_ = StartRead(*pending_);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
@@ -50,7 +58,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
   }
   SupersedeBackgroundLoad();
   pending_.reset();
+  pendingRead_.reset();
   background_ = op;
+  backgroundRead_ = StartRead(op->sceneName_);
   return op;
 }
 
@@ -63,6 +73,7 @@ void SceneManager::SupersedeBackgroundLoad() {
   LogInfo("The background load of scene '{}' gives way to a later load", background_->sceneName_);
   background_->Finish(true);
   background_.reset();
+  backgroundRead_.reset();
 }
 
 bool SceneManager::HasSceneFile(const std::string& name) {
@@ -75,14 +86,15 @@ bool SceneManager::HasSceneFile(const std::string& name) {
 
 bool SceneManager::PrepareBackgroundLoad(AsyncOperation& op) {
   if (!HasSceneFile(op.sceneName_)) {
+    backgroundRead_.reset();
     op.Finish(true);
     return false;
   }
-  const auto text = ReadWholeFile(SceneFile(engine_, op.sceneName_));
+  std::shared_ptr<const nlohmann::json> doc = backgroundRead_ ? backgroundRead_->Take() : nullptr;
+  backgroundRead_.reset();
   // A corrupt file is left to the swap, which reports it as LoadScene does.
   op.document_ =
-      std::make_shared<const nlohmann::json>(text ? nlohmann::json::parse(*text, nullptr, false)
-                                                  : nlohmann::json(nlohmann::json::value_t::discarded));
+      doc ? std::move(doc) : std::make_shared<const nlohmann::json>(nlohmann::json::value_t::discarded);
   op.progress_ = kProgressPrepared;
   return true;
 }
@@ -91,9 +103,14 @@ void SceneManager::ApplyPendingLoad() {
   if (pending_) {
     const std::string name = std::move(*pending_);
     pending_.reset();
+    const std::unique_ptr<SceneFileRead> read = std::move(pendingRead_);
     if (!HasSceneFile(name)) return;
     BeginSwap(name);
-    SceneBuilder::LoadSceneFile(SceneFile(engine_, name));
+    if (const auto doc = read->Take()) {
+      SceneBuilder::BuildScene(*doc, read->file().filename().string());
+    } else {
+      LogError("Scene file '{}' not found", read->file().string());
+    }
     EndSwap();
     return;
   }

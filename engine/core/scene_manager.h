@@ -27,6 +27,7 @@
 namespace engine {
 
 class Engine;
+class SceneFileRead;
 
 /// A scene load started by LoadSceneAsync. Never null: a request that
 /// cannot load gives an operation that is already done and failed.
@@ -57,7 +58,10 @@ class AsyncOperation {
 
 class SceneManager {
  public:
-  explicit SceneManager(Engine& engine) : engine_(engine) {}
+  explicit SceneManager(Engine& engine);
+  ~SceneManager();
+  SceneManager(const SceneManager&) = delete;
+  SceneManager& operator=(const SceneManager&) = delete;
 
   /// Requests a load; an unknown name logs an error and changes nothing.
   /// A later request in the same frame replaces an earlier one, and any
@@ -98,9 +102,14 @@ class SceneManager {
   void EndSwap();
   bool HasSceneFile(const std::string& name);
 
+  /// Starts reading the scene's file on a worker thread.
+  std::unique_ptr<SceneFileRead> StartRead(const std::string& name);
+
   Engine& engine_;
   std::optional<std::string> pending_;
+  std::unique_ptr<SceneFileRead> pendingRead_;  // the pending load's file, being read
   std::shared_ptr<AsyncOperation> background_;
+  std::unique_ptr<SceneFileRead> backgroundRead_;  // the background load's file, being read
   std::string active_;
   std::string missing_;
   std::string lastRequest_;

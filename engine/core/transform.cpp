@@ -67,17 +67,13 @@ Vector3 Transform::lossyScale() const {
   return s;
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
-  return localToWorldMatrix().MultiplyPoint(local);
-}
+Vector3 Transform::TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   return worldToLocalMatrix().MultiplyPoint(world);
 }
 
-Vector3 Transform::TransformVector(Vector3 local) const {
-  return localToWorldMatrix().MultiplyVector(local);
-}
+Vector3 Transform::TransformVector(Vector3 local) const { return localToWorldMatrix().MultiplyVector(local); }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent_ || newParent == this) return;
@@ -127,12 +123,10 @@ Transform* Transform::Find(std::string_view path) const {
 std::size_t Transform::GetSiblingIndex() const {
   if (parent_ == nullptr) {
     const auto& roots = Engine::current().world().roots();
-    return static_cast<std::size_t>(std::find(roots.begin(), roots.end(), gameObject()) -
-                                    roots.begin());
+    return static_cast<std::size_t>(std::find(roots.begin(), roots.end(), gameObject()) - roots.begin());
   }
-  return static_cast<std::size_t>(
-      std::find(parent_->children_.begin(), parent_->children_.end(), this) -
-      parent_->children_.begin());
+  return static_cast<std::size_t>(std::find(parent_->children_.begin(), parent_->children_.end(), this) -
+                                  parent_->children_.begin());
 }
 
 void Transform::SetSiblingIndex(std::size_t index) {
@@ -140,6 +134,7 @@ void Transform::SetSiblingIndex(std::size_t index) {
   auto& sib = parent_->children_;
   std::erase(sib, this);
   sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(std::min(index, sib.size())), this);
+  if (Engine::running()) Engine::current().world().MarkHierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->children_.size() : 0); }

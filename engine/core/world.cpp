@@ -20,7 +20,13 @@ void Preorder(GameObject& root, F&& f) {
 
 }  // namespace
 
-World::World() = default;
+World::World() { MarkHierarchyChanged(); }
+
+void World::MarkHierarchyChanged() {
+  // One counter for every world of the process keeps versions unique.
+  static std::uint64_t counter = 0;
+  hierarchyVersion_ = ++counter;
+}
 World::~World() { DestroyAll(); }
 
 GameObject* World::CreateObject(std::string name, Transform* parent) {
@@ -29,6 +35,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
   go->set_name(std::move(name));
   go->creating_ = batchDepth_ > 0;
   objects_.push_back(std::move(owned));
+  MarkHierarchyChanged();
   auto transform = std::make_unique<Transform>();
   transform->gameObject_ = go;
   go->transform_ = transform.get();
@@ -63,8 +70,9 @@ void World::EndBatch(const std::vector<GameObject*>& createdRoots) {
 
 void World::RegisterComponent(Component& c) {
   c.sequence_ = nextSequence();
+  MarkHierarchyChanged();
   if (dynamic_cast<Transform*>(&c) != nullptr) return;
-  components_.push_back(&c);
+  unstarted_.push_back(&c);
   if (auto* u = dynamic_cast<IUpdate*>(&c)) updates_.push_back({&c, u});
   if (auto* f = dynamic_cast<IFixedUpdate*>(&c)) fixedUpdates_.push_back({&c, f});
   if (auto* l = dynamic_cast<ILateUpdate*>(&c)) lateUpdates_.push_back({&c, l});
@@ -135,6 +143,7 @@ void World::NotifyEnabledChanged(Component& c) {
 }
 
 void World::OnParentChanged(GameObject& object, Transform* oldParent) {
+  MarkHierarchyChanged();
   if (oldParent == nullptr) std::erase(roots_, &object);
   if (object.transform()->parent() == nullptr) roots_.push_back(&object);
   const Transform* p = object.transform()->parent();
@@ -147,13 +156,21 @@ void World::OnParentChanged(GameObject& object, Transform* oldParent) {
 }
 
 void World::RequestDestroy(Object& object) {
+  // Routines end with the request, not at the end of the frame: the rest of
+  // this frame's routine steps would otherwise resume them on an object that
+  // is already on its way out.
+  RoutineRunner& routines = Engine::current().routines();
   if (auto* go = dynamic_cast<GameObject*>(&object)) {
     if (go->pendingDestroy_) return;
-    Preorder(*go, [](GameObject& g) { g.pendingDestroy_ = true; });
+    Preorder(*go, [&](GameObject& g) {
+      g.pendingDestroy_ = true;
+      for (auto& c : g.components_) routines.StopOwnedBy(*c);
+    });
     destroyQueue_.push_back(go);
   } else if (auto* c = dynamic_cast<Component*>(&object)) {
     if (c->pendingDestroy_ || dynamic_cast<Transform*>(c) != nullptr) return;
     c->pendingDestroy_ = true;
+    routines.StopOwnedBy(*c);
     destroyQueue_.push_back(c);
   } else {
     // Assets and other objects are owned elsewhere; nothing to schedule.
@@ -167,8 +184,8 @@ void World::FlushDestroyed() {
     for (Object* o : batch) {
       if (auto* go = dynamic_cast<GameObject*>(o)) {
         DestroyObjectNow(*go);
-      } else {
-        DestroyComponentNow(*static_cast<Component*>(o));
+      } else if (auto* c = dynamic_cast<Component*>(o)) {
+        DestroyComponentNow(*c);
       }
     }
   }
@@ -213,6 +230,7 @@ void World::DestroyObjectNow(GameObject& object) {
   }
   // The memory goes once the frame's lists no longer point at it.
   objectsDirty_ = true;
+  MarkHierarchyChanged();
 }
 
 void World::DestroyComponentNow(Component& component) {
@@ -226,6 +244,7 @@ void World::DestroyComponentNow(Component& component) {
   if (component.awoken_) component.OnDestroy();
   Forget(component);
   component.MarkDead();
+  MarkHierarchyChanged();
   auto it = std::find_if(go->components_.begin(), go->components_.end(),
                          [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
   if (it != go->components_.end()) {
@@ -242,7 +261,7 @@ void World::Forget(Component& c) {
 void World::CompactLists() {
   if (listsDirty_) {
     listsDirty_ = false;
-    std::erase_if(components_, [](const Component* c) { return c->gone_; });
+    std::erase_if(unstarted_, [](const Component* c) { return c->gone_; });
     auto dead = [](const auto& e) { return e.component->gone_; };
     std::erase_if(updates_, dead);
     std::erase_if(fixedUpdates_, dead);
@@ -251,7 +270,8 @@ void World::CompactLists() {
   componentGraveyard_.clear();
   if (objectsDirty_) {
     objectsDirty_ = false;
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->life()->object == nullptr; });
+    std::erase_if(objects_,
+                  [](const std::unique_ptr<GameObject>& o) { return o->life()->object == nullptr; });
   }
 }
 
@@ -270,43 +290,45 @@ void World::DestroyAll() {
 }
 
 void World::RunStarts() {
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
+  // Components added by these Starts are started in the same pass.
+  for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+    Component* c = unstarted_[i];
     if (c->gone_ || c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
     if (c->gameObject_->silenced_) continue;
     c->started_ = true;
     c->Start();
   }
+  // The rest wait for their object or themselves to be switched on.
+  std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
 }
 
-namespace {
+inline bool World::RunsHooks(const Component& c) {
+  // Component::isActiveAndEnabled, inlined: this runs for every hook of
+  // every frame. Also false once destroyed.
+  const GameObject* go = c.gameObject_;
+  return c.started_ && c.enabled_ && !c.pendingDestroy_ && go != nullptr && go->activeInHierarchy_ &&
+         !go->pendingDestroy_;
+}
+
 template <typename Entries, typename Call>
-void RunHook(Entries& entries, Call call) {
+void World::RunHook(const Entries& entries, Call call) {
   // Entries appended during the pass are not started yet and are skipped.
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    auto e = entries[i];
-    if (!e.component->isActiveAndEnabled()) continue;  // also false once destroyed
-    call(e);
+    const auto e = entries[i];
+    if (RunsHooks(*e.component)) call(*e.hook);
   }
 }
-}  // namespace
 
 void World::RunFixedUpdates() {
-  RunHook(fixedUpdates_, [](auto& e) {
-    if (e.component->started_) e.hook->FixedUpdate();
-  });
+  RunHook(fixedUpdates_, [](IFixedUpdate& hook) { hook.FixedUpdate(); });
 }
 
 void World::RunUpdates() {
-  RunHook(updates_, [](auto& e) {
-    if (e.component->started_) e.hook->Update();
-  });
+  RunHook(updates_, [](IUpdate& hook) { hook.Update(); });
 }
 
 void World::RunLateUpdates() {
-  RunHook(lateUpdates_, [](auto& e) {
-    if (e.component->started_) e.hook->LateUpdate();
-  });
+  RunHook(lateUpdates_, [](ILateUpdate& hook) { hook.LateUpdate(); });
 }
 
 GameObject* World::Find(std::string_view name) const {

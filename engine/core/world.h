@@ -60,12 +60,23 @@ class World {
   GameObject* Find(std::string_view name) const;
   std::uint64_t nextSequence() { return ++sequence_; }
 
+  /// Changes whenever objects or components come or go, or an object moves
+  /// in the hierarchy (parent, sibling order, transform kind); never the
+  /// same value in two worlds, so caches keyed on it cannot mistake a new
+  /// world for an old one. Activity and enabled flags do not change it.
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  void MarkHierarchyChanged();
+
  private:
   template <typename Hook>
   struct HookEntry {
     Component* component;
     Hook* hook;
   };
+  /// isActiveAndEnabled and started, read in place (the hook loops' test).
+  static bool RunsHooks(const Component& c);
+  template <typename Entries, typename Call>
+  static void RunHook(const Entries& entries, Call call);
   void DestroyObjectNow(GameObject& object);
   void DestroyComponentNow(Component& component);
   void Forget(Component& c);
@@ -73,12 +84,13 @@ class World {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
-  std::vector<Component*> components_;  // creation order
+  std::vector<Component*> unstarted_;  // creation order; those whose Start has not run
   std::vector<HookEntry<IUpdate>> updates_;
   std::vector<HookEntry<IFixedUpdate>> fixedUpdates_;
   std::vector<HookEntry<ILateUpdate>> lateUpdates_;
   std::vector<Object*> destroyQueue_;
   std::uint64_t sequence_ = 0;
+  std::uint64_t hierarchyVersion_ = 0;
   int batchDepth_ = 0;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;  // freed after the lists let go
   bool listsDirty_ = false;

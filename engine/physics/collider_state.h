@@ -31,6 +31,8 @@ struct ColliderState {
   std::vector<b2Fixture*> fixtures;              ///< solid colliders only
   b2Transform fixtureRel;                        ///< collider frame in the fixture body's frame
   bool fixturesStale = true;                     ///< shapes changed since the fixtures were made
+  std::vector<Rigidbody2D*> bodiesAbove;         ///< rigid bodies at and above it, nearest first
+  std::uint64_t bodiesVersion = 0;               ///< hierarchy version bodiesAbove was found at
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/physics/box2d_conversions.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collider_state.h"
@@ -46,13 +47,22 @@ b2BodyType ToB2(RigidbodyType2D type) {
 
 Rigidbody2D* BodyOf(b2Body* body) { return reinterpret_cast<Rigidbody2D*>(body->GetUserData().pointer); }
 
-// The nearest enabled rigid body on the collider's object or above it.
-Rigidbody2D* AttachedBody(const Collider2D& c) {
-  for (const Transform* t = c.transform(); t != nullptr; t = t->parent()) {
-    for (const auto& component : t->gameObject()->components()) {
-      auto* rb = dynamic_cast<Rigidbody2D*>(component.get());
-      if (rb != nullptr && rb->isActiveAndEnabled()) return rb;
+// The nearest enabled rigid body on the collider's object or above it. The
+// bodies above are looked for again only once the hierarchy changed.
+Rigidbody2D* AttachedBody(Collider2D& c) {
+  ColliderState& s = c.state();
+  const std::uint64_t version = Engine::current().world().hierarchyVersion();
+  if (s.bodiesVersion != version) {
+    s.bodiesAbove.clear();
+    for (const Transform* t = c.transform(); t != nullptr; t = t->parent()) {
+      for (const auto& component : t->gameObject()->components()) {
+        if (auto* rb = dynamic_cast<Rigidbody2D*>(component.get())) s.bodiesAbove.push_back(rb);
+      }
     }
+    s.bodiesVersion = version;
+  }
+  for (Rigidbody2D* rb : s.bodiesAbove) {
+    if (rb->isActiveAndEnabled()) return rb;
   }
   return nullptr;
 }

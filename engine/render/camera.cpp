@@ -8,11 +8,8 @@
 namespace engine {
 
 Camera* Camera::main() {
-  for (GameObject* object : ActiveObjectsInSceneOrder()) {
-    if (!object->CompareTag("MainCamera")) continue;
-    for (Camera* camera : object->GetComponents<Camera>()) {
-      if (camera->isActiveAndEnabled()) return camera;
-    }
+  for (Camera* camera : ComponentsInSceneOrder<Camera>()) {
+    if (camera->isActiveAndEnabled() && camera->gameObject()->CompareTag("MainCamera")) return camera;
   }
   return nullptr;
 }

@@ -13,6 +13,7 @@
 // world items are mapped through the main camera, so every entry's
 // triangles are in screen pixels (origin bottom-left).
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/subsystem.h"
@@ -32,7 +33,18 @@ class RenderSystem : public Subsystem {
   const std::vector<DrawEntry>& drawList() const { return drawList_; }
 
  private:
+  /// A component that draws, found once per hierarchy change.
+  struct Source {
+    Component* component;
+    GameObject* object;
+    const IDrawable* drawable;  // or
+    const IDrawableParts* parts;
+  };
+  void FindSources();
+
   std::vector<DrawEntry> drawList_;
+  std::vector<Source> sources_;  // in scene order, active or not
+  std::uint64_t sourcesVersion_ = 0;
 };
 
 }  // namespace engine

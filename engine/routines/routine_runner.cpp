@@ -17,44 +17,45 @@ RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
     LogError("Routine not started: object '{}' is inactive", go != nullptr ? go->name() : "");
     return {};
   }
+  if (owner.pendingDestroy_ || go->pendingDestroy()) {
+    // It could never resume, and its owner is freed at the end of the frame.
+    LogWarning("Routine not started: object '{}' is being destroyed", go->name());
+    return {};
+  }
   if (!routine.valid()) return {};
   const std::uint64_t id = ++nextId_;
-  entries_.emplace(id, std::make_unique<Entry>(&owner, std::move(routine)));
-  order_.push_back(id);
+  order_.push_back(
+      std::make_unique<Entry>(Entry{id, &owner, std::make_unique<RunningChain>(std::move(routine))}));
+  Entry& e = *order_.back();
+  byId_.emplace(id, &e);
   owner.routines_.push_back(id);
-  Run(id, true);
+  Run(e, true);
   return {id};
 }
 
-void RoutineRunner::Run(std::uint64_t id, bool first) {
-  Entry* e = Find(id);
-  if (e == nullptr) return;
+void RoutineRunner::Run(Entry& e, bool first) {
+  RunningChain& chain = *e.chain;
   if (first) {
-    e->chain.Begin(clock_);
+    chain.Begin(clock_);
   } else {
-    e->chain.Resume(clock_);
+    chain.Resume(clock_);
   }
-  if (e->owner == nullptr) {
-    entries_.erase(id);
-  } else if (e->chain.finished()) {
-    Remove(id);
+  if (e.owner == nullptr) {
+    e.chain.reset();  // stopped while it ran
+  } else if (chain.finished()) {
+    Remove(e.id);
   }
-}
-
-RoutineRunner::Entry* RoutineRunner::Find(std::uint64_t id) const {
-  auto it = entries_.find(id);
-  return it == entries_.end() ? nullptr : it->second.get();
 }
 
 void RoutineRunner::Remove(std::uint64_t id) {
-  Entry* e = Find(id);
-  if (e == nullptr || e->owner == nullptr) return;
-  std::erase(e->owner->routines_, id);
-  if (e->chain.running()) {
-    e->owner = nullptr;  // Run drops it once its frame has returned
-    return;
-  }
-  entries_.erase(id);
+  auto it = byId_.find(id);
+  if (it == byId_.end()) return;
+  Entry& e = *it->second;
+  byId_.erase(it);
+  std::erase(e.owner->routines_, id);
+  e.owner = nullptr;
+  stoppedSome_ = true;
+  if (!e.chain->running()) e.chain.reset();  // else Run frees it once its frame has returned
 }
 
 void RoutineRunner::Stop(RoutineHandle handle) { Remove(handle.id); }
@@ -65,35 +66,40 @@ void RoutineRunner::StopOwnedBy(Component& owner) {
 }
 
 bool RoutineRunner::IsRunning(RoutineHandle handle) const {
-  const Entry* e = Find(handle.id);
-  return e != nullptr && e->owner != nullptr && !e->chain.finished();
+  auto it = byId_.find(handle.id);
+  return it != byId_.end() && !it->second->chain->finished();
+}
+
+void RoutineRunner::Compact() {
+  if (!stoppedSome_) return;
+  stoppedSome_ = false;
+  std::erase_if(order_, [](const std::unique_ptr<Entry>& e) { return e->owner == nullptr && !e->chain; });
 }
 
 void RoutineRunner::Resume(ResumePoint point) {
-  std::erase_if(order_, [this](std::uint64_t id) { return !entries_.contains(id); });
-  const std::vector<std::uint64_t> snapshot = order_;
-  for (std::uint64_t id : snapshot) {
-    Entry* e = Find(id);
-    if (e == nullptr || e->owner == nullptr || !e->chain.Ready(clock_, point)) continue;
-    Run(id, false);
+  // Routines started during the step wait for the next one. Entries stay in
+  // place (stopped ones are only marked) until the compaction after it.
+  const std::size_t count = order_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Entry& e = *order_[i];
+    if (e.owner != nullptr && e.chain->Ready(clock_, point)) Run(e, false);
   }
+  Compact();
 }
 
 void RoutineRunner::ResumeTimed() { Resume(ResumePoint::RoutineStep); }
 
 void RoutineRunner::ResumeEndOfFrame() {
   // Routines that ask for the end of the frame while it is being served
-  // wait for the next one: the snapshot holds only those waiting now.
-  std::vector<std::uint64_t> waiting;
-  for (std::uint64_t id : order_) {
-    Entry* e = Find(id);
-    if (e != nullptr && e->owner != nullptr && e->chain.waitsForEndOfFrame()) waiting.push_back(id);
+  // wait for the next one: only those waiting now are served.
+  std::vector<Entry*> waiting;
+  for (const auto& e : order_) {
+    if (e->owner != nullptr && e->chain->waitsForEndOfFrame()) waiting.push_back(e.get());
   }
-  for (std::uint64_t id : waiting) {
-    Entry* e = Find(id);
-    if (e == nullptr || e->owner == nullptr || !e->chain.Ready(clock_, ResumePoint::EndOfFrame)) continue;
-    Run(id, false);
+  for (Entry* e : waiting) {
+    if (e->owner != nullptr && e->chain->Ready(clock_, ResumePoint::EndOfFrame)) Run(*e, false);
   }
+  Compact();
 }
 
 }  // namespace engine

@@ -2,8 +2,9 @@
 
 // RoutineRunner: the engine routines of every component. Routines resume in
 // the frame's routine step (time and next-frame waits) or after rendering
-// (end-of-frame waits), and die with their owner's deactivation or
-// destruction, never to resume.
+// (end-of-frame waits), and die with their owner's deactivation or with the
+// Destroy call on it or its object (not at the end of that frame), never to
+// resume.
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +27,7 @@ class RoutineRunner {
   RoutineRunner& operator=(const RoutineRunner&) = delete;
 
   /// Runs the routine up to its first wait; refused (logged, no handle) when
-  /// the owner's object is not active.
+  /// the owner's object is not active or the owner is being destroyed.
   RoutineHandle Start(Component& owner, Routine routine);
   void Stop(RoutineHandle handle);
   void StopOwnedBy(Component& owner);
@@ -38,24 +39,26 @@ class RoutineRunner {
   /// they were started.
   void ResumeEndOfFrame();
 
-  std::size_t size() const { return entries_.size(); }
+  std::size_t size() const { return byId_.size(); }
 
  private:
   struct Entry {
-    Entry(Component* o, Routine r) : owner(o), chain(std::move(r)) {}
-    Component* owner;  // null once stopped while its frame was running
-    RunningChain chain;
+    std::uint64_t id;
+    Component* owner;                     // null once stopped; the entry goes at the next compaction
+    std::unique_ptr<RunningChain> chain;  // freed at the stop unless its frame is running
   };
-  Entry* Find(std::uint64_t id) const;
+  /// Runs or resumes one entry, then stops it when it ended.
+  void Run(Entry& e, bool first);
   void Remove(std::uint64_t id);
-  /// Runs or resumes one entry, then drops it when it ended or was stopped.
-  void Run(std::uint64_t id, bool first);
   void Resume(ResumePoint point);
+  /// Drops stopped entries whose frames have returned.
+  void Compact();
 
   const FrameClock& clock_;
-  std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> entries_;
-  std::vector<std::uint64_t> order_;  // start order; may hold ids already gone
+  std::vector<std::unique_ptr<Entry>> order_;       // start order
+  std::unordered_map<std::uint64_t, Entry*> byId_;  // running ones
   std::uint64_t nextId_ = 0;
+  bool stoppedSome_ = false;
 };
 
 }  // namespace engine

@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/routines/routine.h"
@@ -46,19 +45,22 @@ class Scheduler {
 
  private:
   struct Entry {
+    std::uint64_t id = 0;
     std::string tag;
     std::int64_t addedInPass = -1;  // pass number while inside a pass
     double start = 0.0;
     float delay = 0.0f;
-    std::function<void()> callback;    // delayed call
+    std::function<void()> callback;       // delayed call
     std::unique_ptr<RunningChain> chain;  // or routine
     bool killed = false;
   };
+  /// Entries are kept in id order, so a handle is found by binary search.
+  Entry* Find(std::uint64_t id);
+  const Entry* Find(std::uint64_t id) const;
   void Drop(std::uint64_t id);
 
   const FrameClock& clock_;
-  std::unordered_map<std::uint64_t, Entry> entries_;
-  std::vector<std::uint64_t> order_;
+  std::vector<Entry> entries_;  // in the order added
   std::uint64_t nextId_ = 0;
   std::int64_t pass_ = 0;
   bool inPass_ = false;

@@ -61,11 +61,12 @@ void Canvas::Refit() {
 }
 
 void Canvas::FitToScreen() {
-  RectTransform* rect = rectTransform();
-  if (rect == nullptr || !isScreenSpace() || !isRootCanvas()) return;
+  // Called every frame: the cheap comparison goes before the walks.
   const float factor = scaleFactor();
   const Vector3 now{Screen::width(), Screen::height(), factor};
   if (now == fittedFor_) return;
+  RectTransform* rect = rectTransform();
+  if (rect == nullptr || !isScreenSpace() || !isRootCanvas()) return;
   fittedFor_ = now;
   rect->SyncTree();
   rect->set_localEulerAngles({});

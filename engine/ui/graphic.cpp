@@ -4,18 +4,17 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_geometry.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
 
-Canvas* Graphic::canvas() const { return Canvas::Of(*gameObject()); }
+Canvas* Graphic::canvas() const { return ancestry_.Get(*gameObject()).nearestEnabledCanvas(); }
 
 RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
 Color Graphic::drawnColor() const {
   Color c = color_;
-  c.a *= CanvasGroup::AlphaAt(*gameObject());
+  c.a *= ancestry_.Get(*gameObject()).alpha();
   return c;
 }
 

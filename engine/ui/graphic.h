@@ -10,6 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/draw_entry.h"
+#include "engine/ui/ui_ancestry.h"
 
 namespace engine {
 
@@ -51,6 +52,7 @@ class Graphic : public Component, public IDrawable, public IAnimatedAlpha {
  private:
   Color color_ = Color::White();
   bool raycastTarget_ = true;
+  mutable CachedUiAncestry ancestry_;  // drawn every frame: no walk up the tree
 };
 
 }  // namespace engine

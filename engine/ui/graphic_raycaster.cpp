@@ -49,10 +49,11 @@ bool GraphicRaycaster::IsAbove(const RaycastResult& a, const RaycastResult& b) {
 
 std::vector<RaycastResult> GraphicRaycaster::RaycastAll(Vector2 screenPosition) {
   std::vector<RaycastResult> results;
-  for (GameObject* object : ActiveObjectsInSceneOrder()) {
-    for (GraphicRaycaster* raycaster : object->GetComponents<GraphicRaycaster>()) {
-      raycaster->Raycast(screenPosition, results);
-    }
+  // Raycast may change the hierarchy (a fit to the screen); walk a copy.
+  const std::vector<GraphicRaycaster*> raycasters = ComponentsInSceneOrder<GraphicRaycaster>();
+  for (GraphicRaycaster* raycaster : raycasters) {
+    const GameObject& object = *raycaster->gameObject();
+    if (object.activeInHierarchy() && !object.pendingDestroy()) raycaster->Raycast(screenPosition, results);
   }
   std::stable_sort(results.begin(), results.end(), IsAbove);
   return results;

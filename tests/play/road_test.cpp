@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -202,6 +203,49 @@ TEST(road, UnknownVehicleIsRefused) {
   const std::string out = Play("BOAT", data.path(), &code);
   EXPECT_EQ(code, 1);
   EXPECT_NE(out.find("unknown vehicle 'BOAT'"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The frame-time report has one row per frame stepped, each naming its
+// vehicle and a scene of the road, and leaves the road's own lines as
+// they were.
+TEST(road, FrameTimesListEveryFrameWithItsScene) {
+  testing_support::TempFolder data;
+  app::PlayOptions options;
+  options.contentDir = PIMBLE_CONTENT_DIR;
+  options.dataDir = data.path();
+  options.vehicle = "TANK";
+  options.frameTimes = data.path() / "times.csv";
+  std::ostringstream out;
+  ASSERT_EQ(app::RunPlay(options, out), 0) << out.str();
+  std::ifstream csv(options.frameTimes);
+  std::string line;
+  std::getline(csv, line);
+  EXPECT_EQ(line, "vehicle,frame,scene,microseconds");
+  int rows = 0;
+  std::vector<std::string> scenes;
+  for (; std::getline(csv, line); ++rows) {
+    std::istringstream fields(line);
+    std::string vehicle, frame, scene, micros;
+    std::getline(fields, vehicle, ',');
+    std::getline(fields, frame, ',');
+    std::getline(fields, scene, ',');
+    std::getline(fields, micros, ',');
+    EXPECT_EQ(vehicle, "TANK");
+    EXPECT_EQ(frame, std::to_string(rows + 1));
+    EXPECT_FALSE(micros.empty());
+    if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
+  }
+  const std::string report = out.str();
+  const auto framesAt = report.find(" frames)\n");
+  ASSERT_NE(framesAt, std::string::npos) << report;
+  const auto open = report.rfind('(', framesAt);
+  EXPECT_EQ(std::to_string(rows), report.substr(open + 1, framesAt - open - 1));
+  EXPECT_EQ(LinesStartingWith(report, "scene "), scenes) << report;
+  EXPECT_EQ(LinesStartingWith(report, "frame times: ").size(), 1u) << report;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "tests/engine/core/recorder.h"
@@ -146,6 +148,39 @@ TEST_F(lifecycle, LookUpsSkipAComponentPendingDestruction) {
   EXPECT_EQ(child->GetComponentInParent<Recorder>(), fresh);
   Frame();
   EXPECT_EQ(child->GetComponent<Recorder>(), fresh);
+}
+
+}  // namespace
+
+namespace {
+
+// Starts a second recorder on its object from its own Start.
+class Spawner : public core_test::Recorder {
+ public:
+  void Start() override {
+    Recorder::Start();
+    auto* child = gameObject()->AddComponent<Recorder>();
+    child->label = label + ".child";
+  }
+};
+
+TEST_F(lifecycle, StartRunsOnceWhenFirstEnabledAndSameStepForComponentsAddedByAStart) {
+  auto* waiting = Make("waiting");
+  waiting->set_enabled(false);
+  auto* spawner = engine::GameObject::Create("spawner")->AddComponent<Spawner>();
+  spawner->label = "spawner";
+  Journal().clear();
+  Frame(0.001f);
+  EXPECT_EQ(Journal(),
+            (Strings{"spawner:start", "r:awake", "r:enable", "spawner.child:start", "spawner:update",
+                     "spawner.child:update", "spawner:late", "spawner.child:late"}));
+  Journal().clear();
+  waiting->set_enabled(true);
+  Frame(0.001f);
+  Frame(0.001f);
+  EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "waiting:start"), 1);
+  EXPECT_EQ(Journal().front(), "waiting:enable");
+  EXPECT_EQ(Journal().at(1), "waiting:start");
 }
 
 }  // namespace

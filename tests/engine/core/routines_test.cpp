@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <variant>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -121,6 +123,67 @@ TEST_F(routines, DieWithOwnerAndNeverResume) {
   }
 }
 
+engine::Routine LogAfter(Strings* log, engine::routine_detail::Wait wait) {
+  if (std::holds_alternative<engine::WaitNextFrame>(wait)) co_await engine::WaitNextFrame{};
+  if (std::holds_alternative<engine::WaitEndOfFrame>(wait)) co_await engine::WaitEndOfFrame{};
+  if (const auto* seconds = std::get_if<engine::WaitForSeconds>(&wait)) co_await *seconds;
+  log->push_back("resumed");
+}
+
+/// Destroys its target in its first update.
+class Destroyer : public engine::Component, public engine::IUpdate {
+ public:
+  engine::Object* target = nullptr;
+  void Update() override { engine::Destroy(std::exchange(target, nullptr)); }
+};
+
+// A routine whose wait falls due in the very frame its owner is destroyed
+// never resumes, whether the request came between frames or from another
+// component's update earlier in that frame.
+TEST_F(routines, EndWithTheDestroyCallNotTheEndOfTheFrame) {
+  struct Wait {
+    const char* name;
+    engine::routine_detail::Wait wait;
+  };
+  const Wait waits[] = {{"next frame", engine::WaitNextFrame{}},
+                        {"end of frame", engine::WaitEndOfFrame{}},
+                        {"time", engine::WaitForSeconds{0.01f}}};
+  for (const Wait& w : waits) {
+    for (const bool fromUpdate : {false, true}) {
+      for (const bool wholeObject : {false, true}) {
+        Strings local;
+        auto* owner = engine::GameObject::Create("owner")->AddComponent<Host>();
+        auto* sibling = owner->gameObject()->AddComponent<Host>();
+        Strings siblingLog;
+        owner->StartRoutine(LogAfter(&local, w.wait));
+        sibling->StartRoutine(LogAfter(&siblingLog, w.wait));
+        engine::Object* target = wholeObject ? static_cast<engine::Object*>(owner->gameObject()) : owner;
+        if (fromUpdate) {
+          engine::GameObject::Create("destroyer")->AddComponent<Destroyer>()->target = target;
+        } else {
+          engine::Destroy(target);
+        }
+        Frames(3);
+        const std::string where = std::string(w.name) +
+                                  (fromUpdate ? ", from an update" : ", between frames") +
+                                  (wholeObject ? ", object" : ", component");
+        EXPECT_TRUE(local.empty()) << where;
+        // Destroying one component leaves its neighbours' routines running.
+        EXPECT_EQ(siblingLog, wholeObject ? Strings{} : Strings{"resumed"}) << where;
+      }
+    }
+  }
+}
+
+TEST_F(routines, StartOnAnOwnerBeingDestroyedIsRefused) {
+  engine::Destroy(host()->gameObject());
+  engine::LogCapture capture;
+  EXPECT_FALSE(host()->StartRoutine(Steps(&log, {0.0f})));
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 1u);
+  EXPECT_EQ(engine::Engine::current().routines().size(), 0u);
+}
+
 TEST_F(routines, StartOnInactiveObjectIsRefusedAndLogged) {
   auto* owner = engine::GameObject::Create("off")->AddComponent<Host>();
   owner->gameObject()->SetActive(false);
@@ -188,6 +251,31 @@ TEST_F(routines, WaitUntilMayOwnWhatItReads) {
   *flag = true;
   Frame();
   EXPECT_EQ(log, (Strings{"shared condition"}));
+}
+
+}  // namespace
+
+namespace {
+
+engine::Routine StartsAnother(Strings* log, Host* host) {
+  co_await engine::WaitNextFrame{};
+  log->push_back("outer resumed");
+  host->StartRoutine(NextFrames(log, 1));
+  log->push_back("outer goes on");
+}
+
+class routine_steps : public testing_support::EngineTest {};  // NOLINT(readability-identifier-naming)
+
+TEST_F(routine_steps, ARoutineStartedDuringTheStepRunsToItsWaitAndResumesInTheNextStep) {
+  auto* host = engine::GameObject::Create("host")->AddComponent<Host>();
+  Strings log;
+  Frame();  // frame 1
+  host->StartRoutine(StartsAnother(&log, host));
+  Frame();  // frame 2: outer resumes and starts the inner, which waits
+  EXPECT_EQ(log, (Strings{"outer resumed", "outer goes on"}));
+  Frame();
+  EXPECT_EQ(log, (Strings{"outer resumed", "outer goes on", "frame 3"}));
+  EXPECT_EQ(engine::Engine::current().routines().size(), 0u);
 }
 
 }  // namespace

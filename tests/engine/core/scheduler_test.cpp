@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
-#include "engine/routines/routine.h"
 #include "engine/core/scene_manager.h"
+#include "engine/routines/routine.h"
 #include "engine/routines/scheduler.h"
 #include "tests/support/engine_fixture.h"
 
@@ -42,7 +42,8 @@ TEST_F(scheduler, KillByTagFromInsideThePassStopsLaterCalls) {
     log.push_back("killer");
     sched().KillAll("CANBEKILLED");
   });
-  sched().Delay(0.0f, [this] { log.push_back("victim"); }, "CANBEKILLED");
+  sched().Delay(
+      0.0f, [this] { log.push_back("victim"); }, "CANBEKILLED");
   sched().Delay(0.0f, [this] { log.push_back("untagged"); });
   Frame();
   EXPECT_EQ(log, (Strings{"killer", "untagged"}));
@@ -50,7 +51,8 @@ TEST_F(scheduler, KillByTagFromInsideThePassStopsLaterCalls) {
 }
 
 TEST_F(scheduler, KilledCallNeverRuns) {
-  const engine::RoutineHandle h = sched().Delay(0.5f, [this] { log.push_back("x"); }, "T");
+  const engine::RoutineHandle h = sched().Delay(
+      0.5f, [this] { log.push_back("x"); }, "T");
   Frames(10);
   sched().Kill(h);
   Frames(60);
@@ -60,7 +62,8 @@ TEST_F(scheduler, KilledCallNeverRuns) {
 
 TEST_F(scheduler, CallsSurviveSceneLoads) {
   WriteScene("A", R"({"objects": [{"name": "x"}]})");
-  sched().Delay(0.2f, [this] { log.push_back("after load"); }, "DEFAULT");
+  sched().Delay(
+      0.2f, [this] { log.push_back("after load"); }, "DEFAULT");
   engine().scenes().LoadScene("A");
   Frames(30);
   EXPECT_EQ(log, (Strings{"after load"}));
@@ -88,6 +91,28 @@ TEST_F(scheduler, KillingARoutineByTagStopsIt) {
   sched().KillAll("CANBEKILLED");
   Frames(5);
   EXPECT_EQ(log.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(scheduler, HandlesKeepFindingTheirCallsAsOthersComeAndGo) {
+  std::vector<engine::RoutineHandle> handles;
+  for (int i = 0; i < 6; ++i) {
+    handles.push_back(
+        sched().Delay(i % 2 == 0 ? 0.0f : 1.0f, [this, i] { log.push_back(std::to_string(i)); }));
+  }
+  sched().Kill(handles[2]);
+  Frame();  // 0 and 4 run; 1, 3, 5 wait
+  EXPECT_EQ(log, (Strings{"0", "4"}));
+  sched().Kill(handles[3]);
+  for (std::size_t i = 0; i < handles.size(); ++i) {
+    EXPECT_EQ(sched().IsRunning(handles[i]), i == 1 || i == 5) << i;
+  }
+  Frames(60);
+  EXPECT_EQ(log, (Strings{"0", "4", "1", "5"}));
+  EXPECT_EQ(sched().size(), 0u);
 }
 
 }  // namespace

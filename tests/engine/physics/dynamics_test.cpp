@@ -126,3 +126,28 @@ TEST_F(physics, DynamicBodyFallsAndWritesItsTransform) {
 }
 
 }  // namespace
+
+namespace {
+
+// The body a collider moves with is the nearest enabled one at or above it,
+// as the hierarchy and the bodies' switches are now.
+TEST_F(physics, AttachedBodyFollowsParentsAndSwitches) {
+  engine::BoxCollider2D* box = Box("box", {0, 0}, {1, 1}, false);
+  Step();
+  EXPECT_EQ(box->attachedRigidbody(), nullptr);
+  auto* holder = engine::GameObject::Create("holder");
+  auto* outer = holder->AddComponent<engine::Rigidbody2D>();
+  outer->set_bodyType(engine::RigidbodyType2D::Kinematic);
+  box->transform()->SetParent(holder->transform());
+  Step();
+  EXPECT_EQ(box->attachedRigidbody(), outer) << "moved under a body";
+  auto* own = box->gameObject()->AddComponent<engine::Rigidbody2D>();
+  own->set_bodyType(engine::RigidbodyType2D::Kinematic);
+  Step();
+  EXPECT_EQ(box->attachedRigidbody(), own) << "a nearer body added";
+  own->set_enabled(false);
+  Step();
+  EXPECT_EQ(box->attachedRigidbody(), outer) << "the nearer body switched off";
+}
+
+}  // namespace

@@ -68,3 +68,19 @@ TEST_F(render, ScreenSizeStartsOverWithEachEngine) {
   EXPECT_EQ(Screen::width(), 1920.0f);
   EXPECT_EQ(Screen::height(), 1080.0f);
 }
+
+TEST_F(render, MainCameraFollowsTagsOrderAndDestruction) {
+  Camera* first = MakeCamera({}, 5);
+  Camera* second = MakeCamera({}, 5);
+  EXPECT_EQ(Camera::main(), first);
+  first->gameObject()->set_tag("Untagged");
+  EXPECT_EQ(Camera::main(), second) << "untagged";
+  first->gameObject()->set_tag("MainCamera");
+  first->transform()->SetParent(second->transform());
+  EXPECT_EQ(Camera::main(), second) << "moved below the other";
+  engine::Destroy(second->gameObject());
+  EXPECT_EQ(Camera::main(), nullptr) << "destroy requested with its child";
+  Frame();
+  Camera* third = MakeCamera({}, 5);
+  EXPECT_EQ(Camera::main(), third) << "made after a destruction";
+}

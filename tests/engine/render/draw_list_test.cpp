@@ -114,3 +114,37 @@ TEST_F(render, DrawListCarriesTheMaterialsStencilState) {
     EXPECT_EQ(list[i].stencil.writesStencil, expected[i].writes);
   }
 }
+
+// The render step keeps what it found between frames; every change of the
+// hierarchy between two frames must still show in the next list.
+TEST_F(render, DrawListFollowsEveryHierarchyChangeBetweenFrames) {
+  auto* a = AddSprite("a", "Default", 0);
+  auto* b = AddSprite("b", "Default", 0);
+  auto* c = AddSprite("c", "Default", 0);
+  Frame();
+  EXPECT_EQ(DrawnNames(), "a b c");
+  c->transform()->SetParent(a->transform());
+  Frame();
+  EXPECT_EQ(DrawnNames(), "a c b") << "re-parented";
+  AddSprite("d", "Default", 0)->transform()->SetParent(a->transform());
+  Frame();
+  EXPECT_EQ(DrawnNames(), "a c d b") << "made and re-parented";
+  c->transform()->SetAsLastSibling();
+  Frame();
+  EXPECT_EQ(DrawnNames(), "a d c b") << "sibling order";
+  b->gameObject()->AddComponent<engine::SpriteRenderer>()->set_sprite(MakeSprite());
+  Frame();
+  EXPECT_EQ(DrawnNames(), "a d c b b") << "a component added";
+  engine::Destroy(c->gameObject());
+  engine::Destroy(b);
+  Frame();
+  Frame();
+  EXPECT_EQ(DrawnNames(), "a d b") << "destroyed";
+  a->gameObject()->SetActive(false);
+  Frame();
+  EXPECT_EQ(DrawnNames(), "b") << "deactivated";
+  a->gameObject()->SetActive(true);
+  a->set_enabled(false);
+  Frame();
+  EXPECT_EQ(DrawnNames(), "d b") << "disabled";
+}

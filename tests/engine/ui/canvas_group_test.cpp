@@ -43,3 +43,31 @@ TEST_F(ui, CanvasGroupsCombineDownTheTree) {
     canvas->gameObject()->SetActive(false);
   }
 }
+
+// A graphic keeps what is above it between frames; moves, new groups and
+// switched canvases must still show in the next frame's colour and canvas.
+TEST_F(ui, DrawnAlphaAndCanvasFollowTheHierarchy) {
+  engine::Canvas* outer = MakeCanvas("outer");
+  engine::RectTransform* faded = MakeRect("faded", outer->transform());
+  Add<CanvasGroup>(faded)->set_alpha(0.5f);
+  engine::RectTransform* inner = MakeRect("inner", outer->transform());
+  auto* innerCanvas = Add<engine::Canvas>(inner);
+  auto* icon = Add<engine::Image>(MakeRect("icon", inner));
+  Frame();
+  EXPECT_EQ(icon->canvas(), innerCanvas);
+  EXPECT_FLOAT_EQ(icon->drawnColor().a, 1.0f);
+  innerCanvas->set_enabled(false);
+  EXPECT_EQ(icon->canvas(), outer) << "the nearer canvas switched off";
+  icon->transform()->SetParent(faded);
+  Frame();
+  EXPECT_FLOAT_EQ(icon->drawnColor().a, 0.5f) << "moved into a group";
+  EXPECT_FLOAT_EQ(engine::RenderSystem::Current()->drawList().at(0).color.a, 0.5f);
+  auto* own = icon->gameObject()->AddComponent<CanvasGroup>();
+  own->set_alpha(0.5f);
+  EXPECT_FLOAT_EQ(icon->drawnColor().a, 0.25f) << "a group added on the graphic";
+  own->set_ignoreParentGroups(true);
+  EXPECT_FLOAT_EQ(icon->drawnColor().a, 0.5f) << "ignoring the groups above";
+  engine::Destroy(own);
+  Frame();
+  EXPECT_FLOAT_EQ(icon->drawnColor().a, 0.5f) << "its own group destroyed";
+}
