@@ -14,6 +14,7 @@ namespace app {
 
 void ScriptedPlayer::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
+    if (beforeFrame_) beforeFrame_();
     engine_.Step(kFrame);
     ++frames_;
   }

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -58,10 +59,15 @@ class ScriptedPlayer {
 
   int framesStepped() const { return frames_; }
 
+  /// Runs before every frame the player steps (the monkey sends its random
+  /// input from here).
+  void set_beforeFrame(std::function<void()> hook) { beforeFrame_ = std::move(hook); }
+
  private:
   engine::Engine& engine_;
   std::ostream& out_;
   int frames_ = 0;
+  std::function<void()> beforeFrame_;
 };
 
 }  // namespace app
