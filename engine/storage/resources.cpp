@@ -24,12 +24,13 @@ std::string StripByteOrderMark(std::string text) {
 
 }  // namespace
 
-void RegisterAssetLoader(std::type_index type, AssetLoader loader) { Loaders()[type] = std::move(loader); }
+void RegisterAssetLoader(std::type_index type, AssetLoader loader) {
+  Loaders()[type] = std::move(loader);
+}
 
 bool IsContainedRelativePath(std::string_view relative) {
   if (relative.empty() || relative.front() == '/') return false;
-  if (relative.find('\\') != std::string_view::npos || relative.find('\0') != std::string_view::npos)
-    return false;
+  if (relative.find('\\') != std::string_view::npos || relative.find('\0') != std::string_view::npos) return false;
   const std::filesystem::path p{std::string(relative)};
   for (const auto& part : p) {
     if (part == "..") return false;
