@@ -9,9 +9,12 @@ target_compile_options(pimble_warnings INTERFACE
 
 # The fuzz build instruments every library of the project for coverage
 # feedback and the sanitizers, so a target explores the game's code as well
-# as the engine's; the targets add libFuzzer's driver at their link.
+# as the engine's; the targets add libFuzzer's driver at their link. Clang
+# 14 cannot assemble coroutine code built with coverage and UBSan's vptr
+# and function checks, so those two checks stay off.
 if(PIMBLE_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=vptr,function
+                      -fno-omit-frame-pointer)
   add_link_options(-fsanitize=fuzzer-no-link,address,undefined)
 endif()
 
