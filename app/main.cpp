@@ -5,6 +5,7 @@
 
 #include <iostream>
 
+#include "app/content_folder.h"
 #include "app/monkey_command.h"
 #include "app/play_command.h"
 #include "app/screen_option.h"
@@ -27,6 +28,21 @@ void AddScreenOption(CLI::App* command, app::ScreenSize& size) {
           "WxH"));
 }
 
+constexpr const char* kContentHelp =
+    "Content folder (default: $PIMBLECAR_CONTENT, else content/ beside the program or in its install "
+    "prefix's data folder)";
+
+// Replaces `folder` by the content folder found; false (reported) when none.
+bool ResolveContent(std::filesystem::path& folder) {
+  const app::ContentLookup lookup = app::FindContent(app::ContentSearchFor(folder));
+  if (!lookup.found) {
+    std::cerr << "pimblecar: " << app::DescribeMissingContent(lookup) << '\n';
+    return false;
+  }
+  folder = *lookup.found;
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,9 +50,8 @@ int main(int argc, char** argv) {
   cli.require_subcommand(0, 1);
 
   app::PlayOptions play;
-  play.contentDir = PIMBLE_CONTENT_DIR;
   auto* playCmd = cli.add_subcommand("play", "Play the game headless from its first scene");
-  playCmd->add_option("--content", play.contentDir, "Content folder")->capture_default_str();
+  playCmd->add_option("--content", play.contentDir, kContentHelp);
   playCmd->add_option("--data-dir", play.dataDir, "Writable data folder (default: the per-user data folder)");
   playCmd->add_option("--seed", play.seed, "Random seed")->capture_default_str();
   playCmd->add_option("--frames", play.frames, "Frame budget of the whole road, 1/60 s each")
@@ -51,14 +66,18 @@ int main(int argc, char** argv) {
                       "Write each frame's scene and microseconds to this CSV file");
 
   app::MonkeyOptions monkey;
-  monkey.contentDir = PIMBLE_CONTENT_DIR;
-  auto* monkeyCmd =
-      cli.add_subcommand("monkey", "Send a seeded stream of random taps and drags through the game");
-  monkeyCmd->add_option("--content", monkey.contentDir, "Content folder")->capture_default_str();
+  auto* monkeyCmd = cli.add_subcommand(
+      "monkey", "Drive a vehicle's road with a seeded burst of random input in every scene");
+  monkeyCmd->add_option("--content", monkey.contentDir, kContentHelp);
   monkeyCmd->add_option("--data-dir", monkey.dataDir,
                         "Writable data folder (default: the per-user data folder)");
   monkeyCmd->add_option("--seed", monkey.seed, "Random seed")->capture_default_str();
-  monkeyCmd->add_option("--events", monkey.events, "Taps and drags to send")
+  monkeyCmd->add_option("--events", monkey.eventsPerScene, "Random taps, drags and holds sent in each scene")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  monkeyCmd->add_option("--vehicle", monkey.vehicle, "The vehicle whose road to drive (a CAR_TYPE name)")
+      ->capture_default_str();
+  monkeyCmd->add_option("--frames", monkey.frames, "Frame budget of one drive of the road, 1/60 s each")
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
   app::ScreenSize monkeyScreen;
@@ -66,11 +85,12 @@ int main(int argc, char** argv) {
 
   CLI11_PARSE(cli, argc, argv);
   engine::SetConsoleLogLevel(engine::LogLevel::Warning);
-  if (playCmd->parsed()) return app::RunPlay(play, std::cout);
+  if (playCmd->parsed()) return ResolveContent(play.contentDir) ? app::RunPlay(play, std::cout) : 1;
   if (monkeyCmd->parsed()) {
     monkey.screenWidth = monkeyScreen.width;
     monkey.screenHeight = monkeyScreen.height;
-    return app::RunMonkey(monkey, std::cout);
+    return ResolveContent(monkey.contentDir) ? app::RunMonkey(monkey, std::cout) : 1;
   }
-  return app::RunWindowGame({PIMBLE_CONTENT_DIR, {}, 1});
+  std::filesystem::path content;
+  return ResolveContent(content) ? app::RunWindowGame({content, {}, 1}) : 1;
 }

@@ -18,6 +18,7 @@ namespace app {
 
 void ScriptedPlayer::Step(int frames) {
   for (int i = 0; i < frames && !stopped_; ++i) {
+    if (beforeFrame_) beforeFrame_();
     const auto before = std::chrono::steady_clock::now();
     engine_.Step(kFrame);
     ++frames_;

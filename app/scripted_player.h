@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -84,6 +85,10 @@ class ScriptedPlayer {
     if (watcher_ != nullptr) watcher_->Moment(what);
   }
 
+  /// Runs before every frame the player steps (the monkey sends its random
+  /// input from here).
+  void set_beforeFrame(std::function<void()> hook) { beforeFrame_ = std::move(hook); }
+
  private:
   engine::Engine& engine_;
   std::ostream& out_;
@@ -91,6 +96,7 @@ class ScriptedPlayer {
   PlayWatcher* watcher_ = nullptr;
   bool stopped_ = false;  // the watcher ended the play
   FrameTimes* frameTimes_ = nullptr;
+  std::function<void()> beforeFrame_;
 };
 
 }  // namespace app

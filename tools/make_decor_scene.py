@@ -39,6 +39,7 @@ from content_files import CANVAS_REFERENCE, png, ref, screen_adapter, write_json
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import make_bundles  # noqa: E402
+from make_menu_scenes import CHARACTERS as PLAYABLE  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -48,21 +49,8 @@ CARS = ["POLICE_CAR", "FOOD_TRUCK", "SCHOOL_BUS", "FIRE_TRUCK", "JEEP", "STEAMRO
 
 # Who decorates each vehicle: the characters that can play it (the menu's
 # lists), except the steamroller and the garbage truck, whose decorating
-# character is drawn from three others.
-DECORATORS = {
-    "POLICE_CAR": ["OLKA", "TANSU", "DREK"],
-    "FOOD_TRUCK": ["MIREL", "NUVIK", "OLKA"],
-    "SCHOOL_BUS": ["TANSU", "MIREL", "NUVIK"],
-    "FIRE_TRUCK": ["TANSU", "DREK", "OLKA"],
-    "JEEP": ["DREK", "NUVIK", "MIREL"],
-    "STEAMROLLER": ["NUVIK", "MIREL", "DREK"],
-    "GARBAGE_TRUCK": ["NUVIK", "MIREL", "TANSU"],
-    "AMBULANCE": ["MIREL", "TANSU", "DREK"],
-    "EXCAVATOR": ["OLKA", "DREK", "TANSU"],
-    "AGITATOR_TRUCK": ["OLKA", "MIREL", "NUVIK"],
-    "TANK": ["DREK", "TANSU", "NUVIK"],
-    "CRANE": ["NUVIK", "OLKA", "MIREL"],
-}
+# character is drawn from three candidates.
+DECORATORS = dict(PLAYABLE, STEAMROLLER=["NUVIK", "MIREL", "DREK"], GARBAGE_TRUCK=["NUVIK", "MIREL", "TANSU"])
 # The order of the manager's character list.
 PIMBLES = ["OLKA", "DREK", "TANSU", "MIREL", "NUVIK"]
 # Vehicles whose lower parts the scene hides: their sets name no lower image.

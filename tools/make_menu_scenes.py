@@ -34,21 +34,17 @@ ROOT = Path(__file__).resolve().parent.parent / "content"
 CARS = ["POLICE_CAR", "FOOD_TRUCK", "SCHOOL_BUS", "FIRE_TRUCK", "JEEP", "STEAMROLLER",
         "GARBAGE_TRUCK", "AMBULANCE", "EXCAVATOR", "AGITATOR_TRUCK", "TANK", "CRANE"]
 
-# The characters each vehicle plays with.
-CHARACTERS = {
-    "POLICE_CAR": ["OLKA", "TANSU", "DREK"],
-    "FOOD_TRUCK": ["MIREL", "NUVIK", "OLKA"],
-    "SCHOOL_BUS": ["TANSU", "MIREL", "NUVIK"],
-    "FIRE_TRUCK": ["TANSU", "DREK", "OLKA"],
-    "JEEP": ["DREK", "NUVIK", "MIREL"],
-    "STEAMROLLER": ["OLKA", "MIREL", "TANSU"],
-    "GARBAGE_TRUCK": ["NUVIK", "DREK", "OLKA"],
-    "AMBULANCE": ["MIREL", "TANSU", "DREK"],
-    "EXCAVATOR": ["OLKA", "DREK", "TANSU"],
-    "AGITATOR_TRUCK": ["OLKA", "MIREL", "NUVIK"],
-    "TANK": ["DREK", "TANSU", "NUVIK"],
-    "CRANE": ["NUVIK", "OLKA", "MIREL"],
-}
+
+
+def playable_characters():
+    """The characters each vehicle plays with: exactly those its choice scene
+    has a reaction row for (make_choice_scenes.ASKING), in that order, so a
+    play's character is always one of the scene's askers."""
+    from make_choice_scenes import ASKING
+    return {car: list(ASKING[car]) for car in CARS}
+
+
+CHARACTERS = playable_characters()
 
 LABELS = {
     "POLICE_CAR": "Police car", "FOOD_TRUCK": "Food truck", "SCHOOL_BUS": "School bus",

@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/routines/routine_runner.h"
 #include "engine/routines/scheduler.h"
+#include "engine/storage/background_writer.h"
 #include "engine/storage/data_folders.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/resources.h"
@@ -29,7 +30,8 @@ Engine::Engine(EngineOptions options) : random_(options.seed) {
   ResetRegisteredStatics();
   project_ = std::make_unique<ProjectSettings>(ProjectSettings::Load(options.contentDir / "project.json"));
   folders_ = std::make_unique<DataFolders>(options.contentDir, options.dataDir);
-  preferences_ = std::make_unique<Preferences>(folders_->writable() / "preferences.json");
+  writer_ = std::make_unique<BackgroundWriter>();
+  preferences_ = std::make_unique<Preferences>(folders_->writable() / "preferences.json", *writer_);
   resources_ = std::make_unique<Resources>(*folders_);
   world_ = std::make_unique<World>();
   routines_ = std::make_unique<RoutineRunner>(clock_);
@@ -52,6 +54,7 @@ Engine::~Engine() {
   subsystems_.clear();
   subsystemIndex_.clear();
   world_.reset();
+  writer_->Flush();  // whatever the game saved on its way out is on disk
   ResetRegisteredStatics();
   g_current = nullptr;
 }

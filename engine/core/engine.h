@@ -29,6 +29,7 @@ class SceneManager;
 class RoutineRunner;
 class Scheduler;
 class DataFolders;
+class BackgroundWriter;
 class Preferences;
 class Resources;
 class ProjectSettings;
@@ -61,6 +62,9 @@ class Engine {
   Scheduler& scheduler() { return *scheduler_; }
   DataFolders& folders() { return *folders_; }
   Preferences& preferences() { return *preferences_; }
+  /// The thread that syncs saved files to disk; the engine's destruction
+  /// waits for every write posted to it.
+  BackgroundWriter& writer() { return *writer_; }
   Resources& resources() { return *resources_; }
   const ProjectSettings& project() const { return *project_; }
   FrameClock& clock() { return clock_; }
@@ -86,6 +90,7 @@ class Engine {
   RandomSource random_;
   std::unique_ptr<ProjectSettings> project_;
   std::unique_ptr<DataFolders> folders_;
+  std::unique_ptr<BackgroundWriter> writer_;  // outlives every member that posts to it
   std::unique_ptr<Preferences> preferences_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<World> world_;

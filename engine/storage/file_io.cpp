@@ -43,7 +43,16 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     std::filesystem::remove(temp, ec);
     return false;
   }
-  return true;
+  return SyncFolderOf(file);
+}
+
+bool SyncFolderOf(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool ok = fd >= 0 && ::fsync(fd) == 0;
+  if (fd >= 0) ::close(fd);
+  if (!ok) LogError("Cannot flush the folder '{}' to disk", folder.string());
+  return ok;
 }
 
 bool IsPlainFileName(std::string_view name) {

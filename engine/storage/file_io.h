@@ -14,9 +14,14 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 
 /// Replaces the file so that a reader sees either the old or the new
 /// contents, never a mix: write a temporary file beside it, flush it to
-/// disk, then rename it over the old one. Creates missing folders.
+/// disk, rename it over the old one and flush the folder, so the new
+/// contents survive a crash once this returns. Creates missing folders.
 /// Returns false (and logs) on any failure, leaving the old file whole.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+/// Flushes the entries of the folder holding `file` to disk: a rename or a
+/// new file is durable only once its folder is. False (logged) on failure.
+bool SyncFolderOf(const std::filesystem::path& file);
 
 /// A plain file name: not empty, no separators, not "." or "..", no NUL.
 bool IsPlainFileName(std::string_view name);

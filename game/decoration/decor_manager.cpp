@@ -40,6 +40,13 @@ constexpr engine::Color Rgb(int r, int g, int b) {
 
 constexpr engine::Vector3 Uniform(float s) { return {s, s, s}; }
 
+// Shows the object and every object under it, whatever the scene data left
+// hidden below it.
+void ActivateWithChildren(engine::GameObject& obj) {
+  obj.SetActive(true);
+  for (engine::Transform* child : obj.transform()->children()) ActivateWithChildren(*child->gameObject());
+}
+
 /// The element of a position list, when there is one.
 bool At(const std::vector<engine::Vector3>& list, std::size_t index, engine::Vector3& out) {
   if (index >= list.size()) return false;
@@ -227,7 +234,9 @@ void DecorManager::Start() {
   m_LoadRoutine = StartRoutine(LoadDataDecor([self] {
     if (!self) return;
     self->m_LoadRoutine = {};
-    self->SetAsset();
+    // Without a set of its own the pair has nothing to show; the empty
+    // default would move the character and clear every part's image.
+    if (self->m_IndexTexture >= 0) self->SetAsset();
     CSceneTransitionManager::SafeCloseAllTransitions(0.0f);
   }));
 }
@@ -475,7 +484,7 @@ void DecorManager::SetAsset() {
     }
   }
 
-  if (m_CarSample) m_CarSample->SetActive(true);
+  if (m_CarSample) ActivateWithChildren(*m_CarSample);
   if (p_PimbleDecor) {
     if (set.p_AssetPimble) {
       if (auto* image = p_PimbleDecor->GetComponent<ImageAssetCar>()) {

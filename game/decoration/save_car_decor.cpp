@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/static_state.h"
 #include "engine/core/transform.h"
@@ -34,6 +35,12 @@ constexpr float kGrowScale = 1.3f;
 
 void ShowIfHidden(const engine::Ref<engine::GameObject>& obj) {
   if (obj && !obj->activeSelf()) obj->SetActive(true);
+}
+
+// Made outside the routine: g++ 12 mishandles a capturing lambda built
+// inside a co_await expression.
+engine::WaitUntil UntilFinished(std::shared_ptr<const engine::WriteReceipt> receipt) {
+  return engine::WaitUntil{[receipt = std::move(receipt)] { return receipt->finished(); }};
 }
 }  // namespace
 
@@ -82,7 +89,8 @@ void SaveCarDecor::SaveCar() {
   MergeCarDecor(m_ListDecorSnapShot, RecordPicture());
   // A failed write is logged by the file; the child still gets the photo
   // effect and the album.
-  SnapShotFile(m_Path).Save(m_ListDecorSnapShot, m_LoadedState);
+  m_SaveReceipt = SnapShotFile(m_Path).SaveInBackground(engine::Engine::current().writer(),
+                                                        m_ListDecorSnapShot, m_LoadedState);
   StartRoutine(EffectSnapshot());
 }
 
@@ -137,6 +145,8 @@ engine::Routine SaveCarDecor::EffectSnapshot() {
         .OnComplete([this] { EndEffectSnapshot(); }, this);
   }
   co_await engine::WaitForSeconds{kFadeAfterFlashSeconds};
+  // The album shows the new photo only once it is on disk.
+  if (m_SaveReceipt && !m_SaveReceipt->finished()) co_await UntilFinished(m_SaveReceipt);
   GameManager::Instance()->p_EffectAlbum = true;
   CSceneTransitionManager::SafeDeloyTransition(
       [] { Utilities::LoadSceneByName(GlobalDefine::PIMBLECAR_SCENE_SNAPSHOT); },

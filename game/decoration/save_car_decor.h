@@ -4,9 +4,12 @@
 // category has been used and no part effect runs, a press records the
 // visible part objects into the snapshot file, remembers the character
 // under the vehicle's album preference, plays the photo effect (flash, spin,
-// grow, the vehicle's name) and fades into the album 4.1 s after the press.
+// grow, the vehicle's name) and fades into the album 4.1 s after the press,
+// or later if the photo is not on disk yet: the write runs on the engine's
+// background writer, and the album only opens on a finished save.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "engine/core/ref.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/routines/routine.h"
+#include "engine/storage/background_writer.h"
 #include "game/decoration/car_decor.h"
 #include "game/decoration/list_decor_snap_shot.h"
 #include "game/decoration/snap_shot_file.h"
@@ -65,6 +69,7 @@ class SaveCarDecor : public engine::Component {
   std::filesystem::path m_Path;
   ListDecorSnapShot m_ListDecorSnapShot;
   SnapShotFileState m_LoadedState = SnapShotFileState::Empty;  // of the last reload
+  std::shared_ptr<const engine::WriteReceipt> m_SaveReceipt;   // of the photo's save, once pressed
   engine::Vector3 m_PositionCar;
 };
 

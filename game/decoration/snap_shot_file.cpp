@@ -10,9 +10,30 @@
 #include "engine/core/log.h"
 #include "engine/storage/data_folders.h"
 #include "engine/storage/file_io.h"
+#include "engine/storage/kept_aside.h"
 #include "game/decoration/snap_shot_merge.h"
 
 namespace game {
+namespace {
+
+bool RefuseUnreadable(SnapShotFileState loaded) {
+  if (loaded != SnapShotFileState::Unreadable) return false;
+  engine::LogError("The snapshot file could not be read; not saving over it");
+  return true;
+}
+
+// The save itself, after the refusal check: keep a damaged file aside, then
+// write the new text.
+bool WriteOver(const std::filesystem::path& file, const std::string& text, SnapShotFileState loaded) {
+  if (loaded == SnapShotFileState::Damaged) {
+    const auto aside = engine::KeepDamagedFileAside(file);
+    if (!aside) return false;
+    engine::LogWarning("Kept the damaged snapshot file as '{}'", aside->string());
+  }
+  return engine::WriteFileAtomically(file, text);
+}
+
+}  // namespace
 
 std::filesystem::path SnapShotFile::GetPath(const std::filesystem::path& writableFolder) {
   const std::filesystem::path folder = writableFolder / "Decor2";
@@ -31,6 +52,7 @@ std::filesystem::path SnapShotFile::GetPath() {
 }
 
 SnapShotRead SnapShotFile::Load() const {
+  if (engine::Engine::running()) engine::Engine::current().writer().Flush(file_.string());
   SnapShotRead read;
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::status(file_, ec);
@@ -65,23 +87,18 @@ SnapShotRead SnapShotFile::Load() const {
 }
 
 bool SnapShotFile::Save(const ListDecorSnapShot& snapShots, SnapShotFileState loaded) const {
-  if (loaded == SnapShotFileState::Unreadable) {
-    engine::LogError("The snapshot file could not be read; not saving over it");
-    return false;
-  }
-  if (loaded == SnapShotFileState::Damaged) {
-    std::filesystem::path aside = file_;
-    aside += ".bad";
-    std::error_code ec;
-    std::filesystem::rename(file_, aside, ec);
-    if (ec) {
-      engine::LogError("Cannot keep the damaged snapshot file aside as '{}': {}", aside.string(),
-                       ec.message());
-      return false;
-    }
-    engine::LogWarning("Kept the damaged snapshot file as '{}'", aside.string());
-  }
-  return snapShots.SaveJson(file_);
+  return !RefuseUnreadable(loaded) && WriteOver(file_, snapShots.SaveJsonText(), loaded);
+}
+
+std::shared_ptr<const engine::WriteReceipt> SnapShotFile::SaveInBackground(engine::BackgroundWriter& writer,
+                                                                           const ListDecorSnapShot& snapShots,
+                                                                           SnapShotFileState loaded) const {
+  if (RefuseUnreadable(loaded)) return nullptr;
+  // Never replaced by a later save: each one's keep-aside step depends on
+  // the file the one before it left.
+  return writer.Post(file_.string(), [file = file_, text = snapShots.SaveJsonText(), loaded] {
+    return WriteOver(file, text, loaded);
+  });
 }
 
 bool SnapShotFile::AddPicture(const CarDecor& picture) const {

@@ -4,10 +4,15 @@
 // SaveSnapShot2.json. A photo rewrites it whole through a temporary file
 // and a rename, so a failed write leaves the old file as it was; a file
 // that cannot be read is never overwritten, and one that does not parse is
-// kept aside as <file>.bad before the first save replaces it.
+// kept aside (<file>.bad, .bad.1, ...) before the first save replaces it.
+// The game saves through the engine's background writer; a read waits for
+// the writes of the file posted before it.
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+
+#include "engine/storage/background_writer.h"
 
 #include "game/decoration/car_decor.h"
 #include "game/decoration/list_decor_snap_shot.h"
@@ -42,13 +47,20 @@ class SnapShotFile {
 
   const std::filesystem::path& path() const { return file_; }
 
-  /// Reads the file afresh.
+  /// Reads the file afresh, once the running engine's pending writes of it
+  /// have run.
   SnapShotRead Load() const;
 
   /// Replaces the file with `snapShots`, which were read from it in
   /// `loaded` state: nothing is written over an unreadable file, and a
-  /// damaged one is first moved to <file>.bad. False (logged) on failure.
+  /// damaged one is first kept aside. False (logged) on failure.
   bool Save(const ListDecorSnapShot& snapShots, SnapShotFileState loaded) const;
+
+  /// The same save run on `writer`; the receipt turns durable once the
+  /// file is on disk. Null (logged) when the save is refused at once.
+  std::shared_ptr<const engine::WriteReceipt> SaveInBackground(engine::BackgroundWriter& writer,
+                                                               const ListDecorSnapShot& snapShots,
+                                                               SnapShotFileState loaded) const;
 
   /// Reloads the file, merges `picture` in and saves; false (logged) when
   /// the file could not be read or written.

@@ -15,6 +15,7 @@
 #include "game/foundation/game_utils.h"
 #include "game/foundation/global_define.h"
 #include "game/journey/puzzle_manager.h"
+#include "game/minigames/kit/movement.h"
 
 namespace game {
 
@@ -398,11 +399,14 @@ void PuzzleController_Skeleton::ResetPart() {
 
 void PuzzleController_Skeleton::SetAutoMode(CAR_TYPE /*car*/) {
   if (!p_carSkeleton) return;
-  // Every vehicle's animation family has a "Run" member.
+  // Every vehicle's animation family has a "Run" member, so the vehicle
+  // does not change the name.
   if (auto* skeleton = p_carSkeleton->GetComponent<engine::SkeletonAnimation>()) {
     skeleton->loop = true;
     skeleton->SetAnimationName("Run");
   }
+  // The vehicle drives off on its own in its set direction.
+  if (auto* movement = p_carSkeleton->GetComponent<Movement>()) movement->p_autoMode = true;
 }
 
 void PuzzleController_Skeleton::ChangeSceneDecor() {

@@ -1,5 +1,7 @@
 #include "game/journey/vehicle_bone_maker.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider_2d.h"
@@ -121,10 +123,10 @@ bool VehicleBoneMaker::IsRotateOrigin(const PartInfo& part) const {
 }
 
 namespace {
-std::string Text(engine::Vector3 v) {
-  return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
-}
-std::string Text(engine::Vector2 v) { return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")"; }
+// Formatted in one call: chained string concatenation here trips a false
+// -Wrestrict of g++ 12 at -O3.
+std::string Text(engine::Vector3 v) { return fmt::format("({:f}, {:f}, {:f})", v.x, v.y, v.z); }
+std::string Text(engine::Vector2 v) { return fmt::format("({:f}, {:f})", v.x, v.y); }
 }  // namespace
 
 void VehicleBoneMaker::Update() {

@@ -45,7 +45,7 @@ TEST(screen, MonkeyOnAFourByThreeScreenLogsNoError) {
   app::MonkeyOptions options;
   options.contentDir = PIMBLE_CONTENT_DIR;
   options.dataDir = data.path();
-  options.events = 60;
+  options.eventsPerScene = 10;
   options.screenWidth = 1024;
   options.screenHeight = 768;
   std::ostringstream out;

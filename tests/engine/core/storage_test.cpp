@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/storage/background_writer.h"
 #include "engine/storage/file_io.h"
+#include "engine/storage/kept_aside.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/resources.h"
 #include "tests/support/engine_fixture.h"
@@ -28,6 +34,7 @@ TEST_F(preferences, PreferencesSurviveARestart) {
 
 TEST_F(preferences, KilledWriteLeavesThePreviousFileWhole) {
   engine().preferences().SetInt("kept", 1);
+  engine().writer().Flush();
   const auto file = engine().preferences().file();
   // A write killed before its rename leaves only a stray temporary file.
   std::ofstream(file.string() + ".tmp") << "{\"kept\": 2, \"trunc";
@@ -44,6 +51,44 @@ TEST_F(preferences, CorruptPreferencesAreKeptAsideNotLost) {
   EXPECT_FALSE(engine().preferences().HasKey("anything"));
   EXPECT_TRUE(std::filesystem::exists(file.string() + ".bad"));
   EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1u);
+}
+
+// Every damaged file keeps a copy of its own; a too large file counts as
+// damaged rather than being read whole.
+TEST_F(preferences, EachDamagedFileIsKeptAsideUnderItsOwnName) {
+  const auto file = engine().preferences().file();
+  const std::string tooLarge = "{\"a\": \"" + std::string(engine::Preferences::kMaxFileBytes, 'x') + "\"}";
+  const std::vector<std::string> damaged = {"{first", "[\"second\"]", tooLarge};
+  for (const std::string& text : damaged) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+    engine::LogCapture capture;
+    Restart();
+    EXPECT_FALSE(engine().preferences().HasKey("a"));
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1u);
+  }
+  for (std::size_t i = 0; i < damaged.size(); ++i)
+    EXPECT_EQ(engine::ReadWholeFile(engine::KeptAsideName(file, i)).value_or(""), damaged[i]) << i;
+}
+
+// Values the getters do not read (fractions, flags, lists, integers beyond
+// int) survive a save of the other values.
+TEST_F(preferences, ValuesOfOtherKindsAreKeptThroughASave) {
+  const auto file = engine().preferences().file();
+  std::filesystem::create_directories(file.parent_path());
+  const nlohmann::json others = {{"volume", 0.75},  {"muted", true},        {"list", {1, 2}},
+                                 {"none", nullptr}, {"huge", 8589934592LL}, {"map", {{"k", "v"}}}};
+  std::ofstream(file) << others.dump();
+  Restart();
+  EXPECT_TRUE(engine().preferences().HasKey("volume"));
+  EXPECT_EQ(engine().preferences().GetInt("huge", -1), -1);  // not wrapped into an int
+  EXPECT_EQ(engine().preferences().GetString("volume", "none"), "none");
+  engine().preferences().SetInt("level", 3);
+  Restart();
+  EXPECT_EQ(engine().preferences().GetInt("level"), 3);
+  nlohmann::json expected = others;
+  expected["level"] = 3;
+  EXPECT_EQ(nlohmann::json::parse(engine::ReadWholeFile(file).value_or("")), expected);
 }
 
 TEST_F(preferences, AtomicWriteFailureKeepsOldContents) {

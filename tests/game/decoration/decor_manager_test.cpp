@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
 #include "engine/reflect/enum_info.h"
 #include "engine/render/camera.h"
@@ -185,6 +186,36 @@ TEST(decoration, FailedPartBundleLeavesItsSlotEmptyAndTheOthersInPlace) {
   // The set-up finished: the sample car is shown and the parts took their places.
   EXPECT_TRUE(decor_test::Shown(t, "SampleCar"));
   EXPECT_EQ(decor_test::Find(t, "UpperPartCar")->transform()->position().y, 60.0f);
+}
+
+// With a set of its own, the pair's sample vehicle shows with everything
+// under it and the character picture takes its place; without one, the
+// set-up leaves the scene as its data made it.
+TEST(decoration, ImagesAreSetOnlyFromAMatchingTextureSet) {
+  for (const bool withSet : {true, false}) {
+    SCOPED_TRACE(withSet ? "matching set" : "no set for the pair");
+    testing_support::TestEngine t;
+    decor_test::CopyBundles(t.content());
+    decor_test::SceneOptions o;
+    o.character = withSet ? "OLKA" : "DREK";
+    nlohmann::json scene = decor_test::DecorScene(o);
+    for (nlohmann::json& obj : scene["objects"]) {
+      if (obj["name"] == "SampleCar") obj["children"] = {{{"name", "SampleWheel"}, {"active", false}}};
+      if (obj["name"] == "DecorManager")
+        obj["components"][0]["fields"]["p_PimbleDecor"] = decor_test::Ref("Pimble");
+    }
+    scene["objects"].push_back(
+        {{"name", "Pimble"}, {"id", "Pimble"}, {"transform", {{"position", {5, 5, 0}}}}});
+    t.WriteScene("A", scene.dump());
+    game::GameManager::Instance()->CarType = CAR_TYPE::CRANE;
+    game::GameManager::Instance()->CharacterName = CHARACTER_ENUM::OLKA;
+    t.engine().scenes().LoadScene("A");
+    t.Frames(10);
+    EXPECT_EQ(decor_test::Shown(t, "SampleWheel"), withSet);
+    const engine::Vector3 pimble = decor_test::Find(t, "Pimble")->transform()->localPosition();
+    EXPECT_FLOAT_EQ(pimble.x, withSet ? 0.0f : 5.0f);
+    EXPECT_FLOAT_EQ(pimble.y, withSet ? -0.11f : 5.0f);
+  }
 }
 
 TEST(decoration, MissingTextureSetOrButtonsNeitherCrashNorBlockThePlay) {

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
+#include "engine/storage/background_writer.h"
 #include "engine/storage/file_io.h"
 #include "engine/storage/preferences.h"
 #include "game/decoration/decor_manager.h"
@@ -44,6 +48,7 @@ void TapAll(testing_support::TestEngine& t, const std::vector<int>& buttons, boo
 }
 
 std::string FileText(testing_support::TestEngine& t) {
+  t.engine().writer().Flush();
   return engine::ReadWholeFile(game::SnapShotFile::GetPath(t.data())).value_or("");
 }
 
@@ -105,6 +110,7 @@ TEST(decoration, PhotoTimelineFromThePress) {
   const std::string key = game::GameManager::AlbumKey(CAR_TYPE::CRANE);
   engine::Transform* car = decor_test::Find(t, "CarDecor")->transform();
   Photo(t)->SaveCar();
+  t.engine().writer().Flush();  // a disk that keeps up: the album waits for nothing
   EXPECT_TRUE(decor_test::Shown(t, "Light"));
   t.Frames(4);  // 0.07 s
   EXPECT_EQ(t.engine().preferences().GetString(key), "");
@@ -167,6 +173,7 @@ TEST(decoration, SecondPressDuringTheEffectWritesNothing) {
   decor_test::Open(t, {}, CAR_TYPE::CRANE, CHARACTER_ENUM::OLKA);
   TapAll(t, {1, 3, 5});
   Photo(t)->SaveCar();
+  t.engine().writer().Flush();
   const fs::path file = game::SnapShotFile::GetPath(t.data());
   decor_test::WriteFile(file, "[]");
   t.Frames(30);
@@ -176,6 +183,28 @@ TEST(decoration, SecondPressDuringTheEffectWritesNothing) {
   EXPECT_FALSE(decor_test::Shown(t, "Wheel2"));
   Photo(t)->SaveCar();
   EXPECT_EQ(engine::ReadWholeFile(file).value_or(""), "[]");
+}
+
+// The photo is written off the frame thread; the album, which shows it,
+// opens only once the write has run.
+TEST(decoration, PhotoOpensTheAlbumOnlyOnceItsSaveIsOnDisk) {
+  testing_support::TestEngine t;
+  decor_test::Open(t, {}, CAR_TYPE::CRANE, CHARACTER_ENUM::OLKA);
+  TapAll(t, {1, 3, 5});
+  std::atomic<bool> diskBusy{true};
+  t.engine().writer().Post({}, [&diskBusy] {
+    while (diskBusy.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+  });
+  Photo(t)->SaveCar();
+  t.Frames(300);  // 5 s, well past the 4.1 s of the effect
+  EXPECT_NE(t.engine().scenes().lastRequest(), game::GlobalDefine::PIMBLECAR_SCENE_SNAPSHOT);
+  EXPECT_TRUE(engine::ReadWholeFile(game::SnapShotFile::GetPath(t.data())).value_or("").empty());
+  diskBusy = false;
+  t.engine().writer().Flush();
+  EXPECT_FALSE(FileText(t).empty());
+  t.Frames(2);
+  EXPECT_EQ(t.engine().scenes().lastRequest(), game::GlobalDefine::PIMBLECAR_SCENE_SNAPSHOT);
 }
 
 TEST(decoration, FileErrorAtThePhotoIsLoggedAndTheAlbumStillFollows) {

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/data_folders.h"
 #include "engine/storage/file_io.h"
+#include "engine/storage/kept_aside.h"
 #include "game/decoration/snap_shot_file.h"
 #include "tests/game/decoration/snap_shot_test_support.h"
 #include "tests/support/engine_fixture.h"
@@ -73,6 +74,22 @@ TEST(decoration, SnapshotDamagedFileIsKeptAsideAtTheNextSave) {
     EXPECT_EQ(TextOf(file.path()), kOneJeep);
     EXPECT_EQ(TextOf(file.path().string() + ".bad"), damaged);
   }
+}
+
+// Each damaged file met at a save keeps a copy of its own: a second one
+// never replaces the first copy and the photos it held.
+TEST(decoration, SnapshotSecondDamagedFileLeavesBothDamagedCopies) {
+  testing_support::TempFolder folder;
+  const game::SnapShotFile file(game::SnapShotFile::GetPath(folder.path()));
+  const std::string first = std::string(kOneJeep).substr(0, 60);
+  const std::string second = "{\"not\": \"a list\"}";
+  for (const std::string& damaged : {first, second}) {
+    WriteText(file.path(), damaged);
+    ASSERT_TRUE(file.AddPicture(Picture("JEEP", "OLKA", 5)));
+  }
+  EXPECT_EQ(TextOf(engine::KeptAsideName(file.path(), 0)), first);
+  EXPECT_EQ(TextOf(engine::KeptAsideName(file.path(), 1)), second);
+  EXPECT_EQ(TextOf(file.path()), kOneJeep);
 }
 
 TEST(decoration, SnapshotUnreadableFileIsNeverSavedOver) {

@@ -8,6 +8,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
 #include "game/foundation/game_manager.h"
+#include "game/minigames/kit/movement.h"
 #include "tests/game/journey/puzzle_test_support.h"
 
 namespace {
@@ -280,6 +281,24 @@ TEST(journey, PuzzleOfAnotherVehicleSwitchesItselfOff) {
   EXPECT_FALSE(Find("Puzzle")->activeSelf());
   EXPECT_FALSE(Find("wheel")->activeSelf());
   EXPECT_FALSE(Find("line_wheel")->activeSelf());
+}
+
+// The finished vehicle set to drive on its own plays its run and drifts in
+// its set direction.
+TEST(journey, PuzzleAutoModeRunsTheVehicleAndDrivesItsMovement) {
+  testing_support::TestEngine t;
+  puzzle_test::WritePuzzleProject(t);
+  game::GameManager::Instance()->CarType = game::CAR_TYPE::POLICE_CAR;
+  json controller = puzzle_test::Controller({}, {});
+  controller["children"][0]["active"] = true;
+  controller["children"][0]["components"] = {
+      {{"type", "Movement"}, {"fields", {{"p_moveDir", "RIGHT"}, {"p_speed", 100.0f}}}}};
+  puzzle_test::Build(t, {puzzle_test::Manager(false), controller});
+  const float before = At("Car").x;
+  puzzle_test::Controller()->SetAutoMode(game::CAR_TYPE::POLICE_CAR);
+  EXPECT_TRUE(Find("Car")->GetComponent<game::Movement>()->p_autoMode);
+  t.Frames(30, journey_test::kStep);
+  EXPECT_GT(At("Car").x, before);
 }
 
 }  // namespace

@@ -94,11 +94,11 @@ TEST(minigames, FinalScenePlaysTheStoryboardOfTheVehicleAndCharacterThenFadesToT
       {CAR_TYPE::EXCAVATOR, CHARACTER_ENUM::DREK, {"STB_Excavator_3_Final", "STB_Final_Wave"}},
       // The garbage truck's play always ends here.
       {CAR_TYPE::GARBAGE_TRUCK, CHARACTER_ENUM::NUVIK, {"STB_GARBAGE_TRUCK_NUVIK_Final", "STB_Final_Wave"}},
-      {CAR_TYPE::GARBAGE_TRUCK, CHARACTER_ENUM::OLKA, {"STB_GARBAGE_TRUCK_OLKA_Final", "STB_Final_Wave"}},
-      {CAR_TYPE::POLICE_CAR, CHARACTER_ENUM::TANSU, {"STB_POLICE_CAR_TANSU_Final", "STB_Final_Wave"}},
+      {CAR_TYPE::GARBAGE_TRUCK, CHARACTER_ENUM::TANSU, {"STB_GARBAGE_TRUCK_TANSU_Final", "STB_Final_Wave"}},
+      {CAR_TYPE::POLICE_CAR, CHARACTER_ENUM::MIREL, {"STB_POLICE_CAR_MIREL_Final", "STB_Final_Wave"}},
       // A character the menu never plays the vehicle with: no storyboard,
       // straight on to the decoration.
-      {CAR_TYPE::CRANE, CHARACTER_ENUM::DREK, {}},
+      {CAR_TYPE::CRANE, CHARACTER_ENUM::OLKA, {}},
   };
   for (const Case& c : cases) PlayFinalScene(c);
 }

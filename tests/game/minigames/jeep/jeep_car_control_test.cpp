@@ -191,14 +191,19 @@ TEST(minigames, JeepMudShowsOnAWheelThatSpunWhileTheJeepMovedOn) {
     bool mudBefore;
     bool frontMud;
     bool backMud;
+    float start;  // both wheels' angle at the reference
   };
+  // The size of the turn counts, either way: the motors drive the jeep
+  // forward with a negative speed, so its wheels' angles fall as it goes.
   const std::vector<Case> cases = {
-      {"both spun, moved on", 200, 200, 50, false, true, true},
-      {"spun in place", 200, 200, 0, false, false, false},
-      {"rolled back", 200, 200, -50, false, false, false},
-      {"only the back spun", 100, 200, 50, false, false, true},
-      {"turned 150 hides it", 150, 20, 50, true, false, false},
-      {"spun in place keeps shown mud", 200, 200, 0, true, true, true},
+      {"both spun, moved on", 200, 200, 50, false, true, true, 10},
+      {"both spun backwards, moved on", -200, -200, 50, false, true, true, 300},
+      {"turned back 100 hides it", -100, -100, 50, true, false, false, 300},
+      {"spun in place", 200, 200, 0, false, false, false, 10},
+      {"rolled back", 200, 200, -50, false, false, false, 10},
+      {"only the back spun", 100, 200, 50, false, false, true, 10},
+      {"turned 150 hides it", 150, 20, 50, true, false, false, 10},
+      {"spun in place keeps shown mud", 200, 200, 0, true, true, true, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -209,15 +214,15 @@ TEST(minigames, JeepMudShowsOnAWheelThatSpunWhileTheJeepMovedOn) {
     // Wheels turned by the test alone.
     auto* front = engine::GameObject::Create("SpunFront");
     auto* back = engine::GameObject::Create("SpunBack");
-    front->transform()->set_localEulerAngles({0, 0, 10});
-    back->transform()->set_localEulerAngles({0, 0, 10});
+    front->transform()->set_localEulerAngles({0, 0, c.start});
+    back->transform()->set_localEulerAngles({0, 0, c.start});
     rig.control->p_WheelFront = front;
     rig.control->p_WheelBack = back;
     rig.mudFront->SetActive(c.mudBefore);
     rig.mudBack->SetActive(c.mudBefore);
     t.Frame(1.0f / 60.0f);  // both samplers take their reference
-    front->transform()->set_localEulerAngles({0, 0, 10 + c.frontTurn});
-    back->transform()->set_localEulerAngles({0, 0, 10 + c.backTurn});
+    front->transform()->set_localEulerAngles({0, 0, c.start + c.frontTurn});
+    back->transform()->set_localEulerAngles({0, 0, c.start + c.backTurn});
     rig.MoveTo(rig.x() + c.moved);
     t.Frames(64, 1.0f / 60.0f);  // one sample of just over a second
     EXPECT_EQ(rig.mudFront->activeSelf(), c.frontMud);

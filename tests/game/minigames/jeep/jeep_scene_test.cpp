@@ -48,7 +48,7 @@ void LoadJeepScene(engine::Engine& engine, CHARACTER_ENUM character) {
 TEST(minigames, JeepSceneHeldPressDrivesToTheFinishAndHandsOverToTheDecoration) {
   // The jeep's playable characters; each has a closing storyboard.
   for (const CHARACTER_ENUM character :
-       {CHARACTER_ENUM::NUVIK, CHARACTER_ENUM::MIREL, CHARACTER_ENUM::DREK}) {
+       {CHARACTER_ENUM::NUVIK, CHARACTER_ENUM::MIREL, CHARACTER_ENUM::TANSU}) {
     const std::string name(engine::EnumName(character));
     SCOPED_TRACE(name);
     testing_support::TempFolder data;
