@@ -20,6 +20,8 @@ MinigamePlayer MinigamePlayerFor(game::CAR_TYPE car) {
       return PlayTank;
     case game::CAR_TYPE::EXCAVATOR:
       return PlayExcavator;
+    case game::CAR_TYPE::FOOD_TRUCK:
+      return PlayFoodTruck;
     default:
       return nullptr;
   }

@@ -27,5 +27,6 @@ bool PlayPolice(ScriptedPlayer& p);
 bool PlayAgitator(ScriptedPlayer& p);
 bool PlayTank(ScriptedPlayer& p);
 bool PlayExcavator(ScriptedPlayer& p);
+bool PlayFoodTruck(ScriptedPlayer& p);
 
 }  // namespace app

@@ -16,12 +16,9 @@ namespace {
 // The vehicles whose minigame the scripted player plays to the win; the
 // road of every other vehicle ends at its minigame request.
 const std::vector<game::CAR_TYPE> kBuiltVehicles = {
-    game::CAR_TYPE::JEEP,
-    game::CAR_TYPE::FIRE_TRUCK,
-    game::CAR_TYPE::POLICE_CAR,
-    game::CAR_TYPE::AGITATOR_TRUCK,
-    game::CAR_TYPE::TANK,
-    game::CAR_TYPE::EXCAVATOR,
+    game::CAR_TYPE::JEEP,           game::CAR_TYPE::FIRE_TRUCK, game::CAR_TYPE::POLICE_CAR,
+    game::CAR_TYPE::AGITATOR_TRUCK, game::CAR_TYPE::TANK,       game::CAR_TYPE::EXCAVATOR,
+    game::CAR_TYPE::FOOD_TRUCK,
 };
 
 bool IsBuilt(std::size_t vehicle) {
