@@ -234,8 +234,7 @@ void CharacterFood::WalkOff() {
       if (self) self->OnLeft();
     });
   }
-  // Copied: the queue's step may hand this customer nothing new, but it
-  // must not run from a function being replaced.
+  // Run from a copy, so the step may store another action safely.
   if (const std::function<void()> move = m_moveCharactersInQueue) move();
   if (leave == nullptr) OnLeft();
 }
