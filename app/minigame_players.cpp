@@ -28,6 +28,8 @@ MinigamePlayer MinigamePlayerFor(game::CAR_TYPE car) {
       return PlayAmbulance;
     case game::CAR_TYPE::SCHOOL_BUS:
       return PlaySchoolBus;
+    case game::CAR_TYPE::FOOD_TRUCK:
+      return PlayFoodTruck;
     default:
       return nullptr;
   }

@@ -31,5 +31,6 @@ bool PlayCrane(ScriptedPlayer& p);
 bool PlaySteamroller(ScriptedPlayer& p);
 bool PlayAmbulance(ScriptedPlayer& p);
 bool PlaySchoolBus(ScriptedPlayer& p);
+bool PlayFoodTruck(ScriptedPlayer& p);
 
 }  // namespace app

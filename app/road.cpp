@@ -1,5 +1,6 @@
 #include "app/road.h"
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/reflect/enum_info.h"
+#include "engine/render/screen.h"
 #include "game/foundation/global_define.h"
 #include "game/journey/puzzle_manager.h"
 
@@ -88,17 +90,26 @@ bool DecorateAndTakeThePhoto(ScriptedPlayer& p) {
 }
 
 // The new photo flies into its slot; once it rests, the child taps it to
-// play that vehicle again. Pages further along the strip take longer to
-// reach, and a tap before the picture has landed does nothing: the child
-// taps again.
+// play that vehicle again.
+// The album rebuilds every stored picture before it moves, so with many
+// pictures the page comes later: the photo is tapped once it is on the
+// screen, again every half second until the menu is asked for.
 bool TapTheNewPhoto(ScriptedPlayer& p, CAR_TYPE car) {
   const std::string photo = "Slot_" + std::string(engine::EnumName(car)) + "_1";  // the latest picture
   p.Step(300);  // the strip moves to the page, then the picture flies in
-  for (int tries = 0; tries < 10; ++tries) {
-    if (!TapWhenShown(p, photo)) return false;
-    if (p.StepUntil([&] { return p.LastLoadRequest() == GlobalDefine::PIMBLECAR_SCENE_MENU; }, 60)) break;
-  }
-  return p.WaitForScene(GlobalDefine::PIMBLECAR_SCENE_MENU, kStepBudget);
+  int frame = 0;
+  const bool asked = p.StepUntil(
+      [&] {
+        if (p.LastLoadRequest() == GlobalDefine::PIMBLECAR_SCENE_MENU) return true;
+        const engine::GameObject* slot = p.Find(photo);
+        const auto at = slot != nullptr ? p.ScreenPositionOf(*slot) : std::nullopt;
+        if (frame++ % 30 == 0 && at && at->x > 0.0f && at->y > 0.0f && at->x < engine::Screen::width() &&
+            at->y < engine::Screen::height())
+          p.Tap(*slot);
+        return p.LastLoadRequest() == GlobalDefine::PIMBLECAR_SCENE_MENU;
+      },
+      kStepBudget * 2);
+  return asked && p.WaitForScene(GlobalDefine::PIMBLECAR_SCENE_MENU, kStepBudget);
 }
 
 std::vector<RoadStep> PlayFromThePanel(CAR_TYPE car) {

@@ -27,6 +27,9 @@ const std::vector<game::CAR_TYPE> kBuiltVehicles = {
     game::CAR_TYPE::STEAMROLLER,
     game::CAR_TYPE::AMBULANCE,
     game::CAR_TYPE::SCHOOL_BUS,
+    game::CAR_TYPE::JEEP,           game::CAR_TYPE::FIRE_TRUCK, game::CAR_TYPE::POLICE_CAR,
+    game::CAR_TYPE::AGITATOR_TRUCK, game::CAR_TYPE::TANK,       game::CAR_TYPE::EXCAVATOR,
+    game::CAR_TYPE::FOOD_TRUCK,
 };
 
 bool IsBuilt(std::size_t vehicle) {

@@ -1,7 +1,8 @@
 #pragma once
 
-// Food: one food object of the food truck's scene, shown in an icon or in
-// a customer's wish bubble.
+// Food: one food object of the food truck's scene, shown in an icon, in a
+// customer's wish bubble or in its hand. It wobbles when given to the
+// wrong customer, then waits again.
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -11,15 +12,30 @@
 
 namespace game {
 
+class SkeletonCreateRuntimeCar;
+
 class Food : public engine::Component {
  public:
-  engine::Ref<engine::SkeletonComponent> p_skeAnim;  ///< the food's skeleton
-  FOOD_TYPE p_type = FOOD_TYPE::HAMBURGER;           ///< which food
+  /// The wrong animation plays this long before the wait comes back.
+  static constexpr float kWrongSeconds = 1.0f;
 
-  static void Reflect(engine::TypeBuilder<Food>& t) {
-    t.Field("p_skeAnim", &Food::p_skeAnim, "the food's skeleton")
-        .Field("p_type", &Food::p_type, "which food");
-  }
+  engine::Ref<engine::SkeletonComponent> p_skeAnim;         ///< the food's skeleton
+  engine::Ref<SkeletonCreateRuntimeCar> p_skeletonRuntime;  ///< builds it; may be empty
+  FOOD_TYPE p_type = FOOD_TYPE::HAMBURGER;                  ///< which food
+
+  bool IsCreated() const { return m_isCreated; }
+
+  /// The kind's wrong animation, then its wait again.
+  void ChangeAnimWrong();
+  void ChangeAnimWait();
+  void PauseAnim();
+
+  void Start() override;
+
+  static void Reflect(engine::TypeBuilder<Food>& t);
+
+ private:
+  bool m_isCreated = false;
 };
 
 }  // namespace game

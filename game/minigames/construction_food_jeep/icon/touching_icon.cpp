@@ -13,10 +13,10 @@
 #include "game/foundation/game_manager.h"
 #include "game/minigames/construction_food_jeep/agitator/item.h"
 #include "game/minigames/construction_food_jeep/agitator/minigame_agitator.h"
+#include "game/minigames/construction_food_jeep/food_truck/character_food.h"
 #include "game/minigames/construction_food_jeep/food_truck/food.h"
 #include "game/minigames/construction_food_jeep/food_truck/minigame_food_truck.h"
 #include "game/minigames/construction_food_jeep/icon/cache_food.h"
-#include "game/minigames/kit/character.h"
 #include "game/presentation/mark_drawner.h"
 #include "game/presentation/run_when_skeleton_created.h"
 #include "game/presentation/skeleton_create_runtime_car.h"
@@ -157,7 +157,7 @@ void TouchingIcon::EndFoodDrag(engine::Vector3 point) {
   // Released during a serve: home, unjudged (left where it was, the icon
   // would stay dragged for good).
   if (truck != nullptr && food != nullptr && !truck->IsProcessing()) {
-    const Character* customer = truck->GetTopOfQueue();
+    const CharacterFood* customer = truck->GetTopOfQueue();
     if (customer != nullptr && customer->p_bound && customer->p_bound->CheckHitBound(point.xy())) {
       truck->OnClickFoodIcon(food->p_type, *this);
     }

@@ -9,10 +9,10 @@
 #include "engine/input/input_system.h"
 #include "game/foundation/game_manager.h"
 #include "game/minigames/construction_food_jeep/agitator/minigame_agitator.h"
+#include "game/minigames/construction_food_jeep/food_truck/character_food.h"
 #include "game/minigames/construction_food_jeep/food_truck/food.h"
 #include "game/minigames/construction_food_jeep/food_truck/minigame_food_truck.h"
 #include "game/minigames/construction_food_jeep/icon/cache_food.h"
-#include "game/minigames/kit/character.h"
 #include "tests/game/minigames/icon/icon_test_support.h"
 
 namespace {
@@ -129,7 +129,7 @@ TEST(minigames, IconDropGoesWhereThePlaysVehicleSays) {
     game::MinigameAgitator* mixer = nullptr;
     if (c.manager == Manager::FoodTruck) {
       truck = engine::GameObject::Create("FoodTruck")->AddComponent<RecordingFoodTruck>();
-      auto* customer = kit_test::At("Customer", target)->AddComponent<game::Character>();
+      auto* customer = kit_test::At("Customer", target)->AddComponent<game::CharacterFood>();
       if (c.customerBox) customer->p_bound = icon_test::MakeBox(target, {300, 300});
       truck->m_queue.emplace_back(customer);
     } else if (c.manager == Manager::Mixer) {
