@@ -20,6 +20,10 @@ MinigamePlayer MinigamePlayerFor(game::CAR_TYPE car) {
       return PlayTank;
     case game::CAR_TYPE::EXCAVATOR:
       return PlayExcavator;
+    case game::CAR_TYPE::AMBULANCE:
+      return PlayAmbulance;
+    case game::CAR_TYPE::SCHOOL_BUS:
+      return PlaySchoolBus;
     default:
       return nullptr;
   }

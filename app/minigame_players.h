@@ -27,5 +27,7 @@ bool PlayPolice(ScriptedPlayer& p);
 bool PlayAgitator(ScriptedPlayer& p);
 bool PlayTank(ScriptedPlayer& p);
 bool PlayExcavator(ScriptedPlayer& p);
+bool PlayAmbulance(ScriptedPlayer& p);
+bool PlaySchoolBus(ScriptedPlayer& p);
 
 }  // namespace app

@@ -85,11 +85,17 @@ bool DecorateAndTakeThePhoto(ScriptedPlayer& p) {
 }
 
 // The new photo flies into its slot; once it rests, the child taps it to
-// play that vehicle again.
+// play that vehicle again. Pages further along the strip take longer to
+// reach, and a tap before the picture has landed does nothing: the child
+// taps again.
 bool TapTheNewPhoto(ScriptedPlayer& p, CAR_TYPE car) {
   const std::string photo = "Slot_" + std::string(engine::EnumName(car)) + "_1";  // the latest picture
   p.Step(300);  // the strip moves to the page, then the picture flies in
-  return TapWhenShown(p, photo) && p.WaitForScene(GlobalDefine::PIMBLECAR_SCENE_MENU, kStepBudget);
+  for (int tries = 0; tries < 10; ++tries) {
+    if (!TapWhenShown(p, photo)) return false;
+    if (p.StepUntil([&] { return p.LastLoadRequest() == GlobalDefine::PIMBLECAR_SCENE_MENU; }, 60)) break;
+  }
+  return p.WaitForScene(GlobalDefine::PIMBLECAR_SCENE_MENU, kStepBudget);
 }
 
 std::vector<RoadStep> PlayFromThePanel(CAR_TYPE car) {

@@ -22,6 +22,8 @@ const std::vector<game::CAR_TYPE> kBuiltVehicles = {
     game::CAR_TYPE::AGITATOR_TRUCK,
     game::CAR_TYPE::TANK,
     game::CAR_TYPE::EXCAVATOR,
+    game::CAR_TYPE::AMBULANCE,
+    game::CAR_TYPE::SCHOOL_BUS,
 };
 
 bool IsBuilt(std::size_t vehicle) {
