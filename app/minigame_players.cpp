@@ -24,6 +24,8 @@ MinigamePlayer MinigamePlayerFor(game::CAR_TYPE car) {
       return PlayAmbulance;
     case game::CAR_TYPE::SCHOOL_BUS:
       return PlaySchoolBus;
+    case game::CAR_TYPE::GARBAGE_TRUCK:
+      return PlayGarbageTruck;
     default:
       return nullptr;
   }

@@ -29,5 +29,6 @@ bool PlayTank(ScriptedPlayer& p);
 bool PlayExcavator(ScriptedPlayer& p);
 bool PlayAmbulance(ScriptedPlayer& p);
 bool PlaySchoolBus(ScriptedPlayer& p);
+bool PlayGarbageTruck(ScriptedPlayer& p);
 
 }  // namespace app

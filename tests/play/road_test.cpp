@@ -24,6 +24,7 @@ const std::vector<game::CAR_TYPE> kBuiltVehicles = {
     game::CAR_TYPE::EXCAVATOR,
     game::CAR_TYPE::AMBULANCE,
     game::CAR_TYPE::SCHOOL_BUS,
+    game::CAR_TYPE::GARBAGE_TRUCK,
 };
 
 bool IsBuilt(std::size_t vehicle) {
