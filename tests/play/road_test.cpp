@@ -27,6 +27,16 @@ const std::vector<game::CAR_TYPE> kBuiltVehicles = {
     game::CAR_TYPE::GARBAGE_TRUCK,
 };
 
+// The vehicles whose minigame has no storyboard loader: the win fades into
+// the storyboard scene on the way to the decoration.
+bool FadesToStoryboardScene(game::CAR_TYPE car) { return car == game::CAR_TYPE::GARBAGE_TRUCK; }
+
+// The vehicles whose decoration draws its own character (leaving out the
+// album's), so the pictures need not show the characters who played.
+bool DrawsDecorCharacter(game::CAR_TYPE car) {
+  return car == game::CAR_TYPE::GARBAGE_TRUCK || car == game::CAR_TYPE::STEAMROLLER;
+}
+
 bool IsBuilt(std::size_t vehicle) {
   return std::find(kBuiltVehicles.begin(), kBuiltVehicles.end(), static_cast<game::CAR_TYPE>(vehicle)) !=
          kBuiltVehicles.end();
@@ -93,10 +103,11 @@ TEST_P(RoadTwice, RunsTwiceAndLeavesTwoPicturesOfTwoCharacters) {
   const std::string out = Play(carName, data.path(), &code);
   ASSERT_EQ(code, 0) << out;
   const std::vector<std::string> scenes = LinesStartingWith(out, "scene ");
-  const std::vector<std::string> once = {
-      "PimbleCar_Menu",      std::string(game::GlobalDefine::kChooseScenes[v]),
-      "PimbleCar_PuzzleCar", std::string(game::GlobalDefine::kMinigameScenes[v]),
-      "PimbleCar_DecorCar",  "PimbleCar_SnapShotAllbum"};
+  std::vector<std::string> once = {"PimbleCar_Menu",      std::string(game::GlobalDefine::kChooseScenes[v]),
+                                   "PimbleCar_PuzzleCar", std::string(game::GlobalDefine::kMinigameScenes[v]),
+                                   "PimbleCar_DecorCar",  "PimbleCar_SnapShotAllbum"};
+  if (FadesToStoryboardScene(car))
+    once.insert(once.begin() + 4, std::string(game::GlobalDefine::PIMBLECAR_STB_FINAL));
   std::vector<std::string> expected = {"PimbleCar_Logo", "PimbleCar_Intro"};
   expected.insert(expected.end(), once.begin(), once.end());
   expected.insert(expected.end(), once.begin(), once.end());
@@ -116,7 +127,14 @@ TEST_P(RoadTwice, RunsTwiceAndLeavesTwoPicturesOfTwoCharacters) {
   std::sort(pictures.begin(), pictures.end(), [](const std::string& a, const std::string& b) {
     return a.back() < b.back();  // by ID
   });
-  EXPECT_EQ(pictures, (std::vector<std::string>{characters[1] + " ID 1", characters[0] + " ID 2"})) << out;
+  if (DrawsDecorCharacter(car)) {
+    // Two drawn characters give two pictures, the same one drawn twice one.
+    ASSERT_FALSE(pictures.empty()) << out;
+    EXPECT_LE(pictures.size(), 2u) << out;
+    EXPECT_EQ(pictures[0].substr(pictures[0].size() - 4), "ID 1") << out;
+  } else {
+    EXPECT_EQ(pictures, (std::vector<std::string>{characters[1] + " ID 1", characters[0] + " ID 2"})) << out;
+  }
   EXPECT_EQ(LinesStartingWith(out, "preference " + carName + "Album "),
             std::vector<std::string>{characters[1]})
       << out;

@@ -7,6 +7,7 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "game/minigames/road_rescue/garbage_truck/garbage_car.h"
 #include "game/minigames/road_rescue/garbage_truck/item_garbage.h"
+#include "game/minigames/road_rescue/garbage_truck/minigame_garbage_truck.h"
 #include "game/minigames/road_rescue/garbage_truck/trigger_domp_garbage.h"
 #include "game/minigames/road_rescue/two_tile_road/move_bg_garbage.h"
 #include "tests/game/minigames/garbage_truck/garbage_test_support.h"
@@ -64,8 +65,10 @@ TEST(minigames, GarbageBinTapDrivesToTheBinLiftsEmptiesAndWinsOnceOnTheTimeline)
   EXPECT_TRUE(Item_Garbage::ST_lockClick());
   EXPECT_FALSE(s.bin_->GetComponent<Item_Garbage>()->clickZone->enabled());
   EXPECT_TRUE(s.bin_->GetComponent<Item_Garbage>()->playZone->enabled());
-  s.Seconds(0.7f);  // the bin's tap animation
+  int animation = 0;  // the bin's tap animation, 0.6 s
+  for (; animation < 120 && MoveBG_Garbage::p_StopBG(); ++animation) s.engine_.Step(garbage_test::kFrame);
   EXPECT_FALSE(MoveBG_Garbage::p_StopBG());
+  EXPECT_NEAR(static_cast<float>(animation) / 60.0f, 0.6f, 0.1f);
   EXPECT_EQ(MoveBG_Garbage::Speed(), Item_Garbage::kCreepSpeed);
   EXPECT_TRUE(Garbage_Car::ST_Box2D()->enabled());
   s.TapBin();  // a second tap is refused while locked
@@ -101,12 +104,15 @@ TEST(minigames, GarbageBinTapDrivesToTheBinLiftsEmptiesAndWinsOnceOnTheTimeline)
   s.Seconds(1.0f);
   EXPECT_FALSE(arm->m_Stop);
   EXPECT_FALSE(Item_Garbage::ST_lockClick());
-  const game::GameData* early = game::GameManager::Instance()->GetData("GARBAGE_TRUCK");
-  EXPECT_TRUE(early == nullptr || !early->IsPlayedCharacter(game::CHARACTER_ENUM::OLKA));  // not won yet
+  EXPECT_FALSE(game::MinigameGarbageTruck::Instance()->IsFinished());
   s.Seconds(1.0f);  // 4.75 s after the pick-up
+  EXPECT_TRUE(game::MinigameGarbageTruck::Instance()->IsFinished());
   const game::GameData* record = game::GameManager::Instance()->GetData("GARBAGE_TRUCK");
   ASSERT_NE(record, nullptr);
   EXPECT_TRUE(record->IsPlayedCharacter(game::CHARACTER_ENUM::OLKA));
+  // The Fade overlay covers the scene, then the storyboard scene loads.
+  for (int i = 0; i < 180 && s.engine_.scenes().lastRequest() != game::GlobalDefine::PIMBLECAR_STB_FINAL; ++i)
+    s.engine_.Step(garbage_test::kFrame);
   EXPECT_EQ(s.engine_.scenes().lastRequest(), game::GlobalDefine::PIMBLECAR_STB_FINAL);
 }
 
