@@ -30,6 +30,8 @@ MinigamePlayer MinigamePlayerFor(game::CAR_TYPE car) {
       return PlaySchoolBus;
     case game::CAR_TYPE::FOOD_TRUCK:
       return PlayFoodTruck;
+    case game::CAR_TYPE::GARBAGE_TRUCK:
+      return PlayGarbageTruck;
     default:
       return nullptr;
   }

@@ -32,5 +32,8 @@ bool PlaySteamroller(ScriptedPlayer& p);
 bool PlayAmbulance(ScriptedPlayer& p);
 bool PlaySchoolBus(ScriptedPlayer& p);
 bool PlayFoodTruck(ScriptedPlayer& p);
+bool PlayAmbulance(ScriptedPlayer& p);
+bool PlaySchoolBus(ScriptedPlayer& p);
+bool PlayGarbageTruck(ScriptedPlayer& p);
 
 }  // namespace app

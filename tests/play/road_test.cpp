@@ -14,23 +14,24 @@
 
 namespace {
 
-// The vehicles whose minigame the scripted player plays to the win; the
-// road of every other vehicle ends at its minigame request.
+// The vehicles whose minigame the scripted player plays to the win (all
+// twelve); the road of any other would end at its minigame request.
 const std::vector<game::CAR_TYPE> kBuiltVehicles = {
-    game::CAR_TYPE::JEEP,
-    game::CAR_TYPE::FIRE_TRUCK,
-    game::CAR_TYPE::POLICE_CAR,
-    game::CAR_TYPE::AGITATOR_TRUCK,
-    game::CAR_TYPE::TANK,
-    game::CAR_TYPE::EXCAVATOR,
-    game::CAR_TYPE::CRANE,
-    game::CAR_TYPE::STEAMROLLER,
-    game::CAR_TYPE::AMBULANCE,
-    game::CAR_TYPE::SCHOOL_BUS,
-    game::CAR_TYPE::JEEP,           game::CAR_TYPE::FIRE_TRUCK, game::CAR_TYPE::POLICE_CAR,
-    game::CAR_TYPE::AGITATOR_TRUCK, game::CAR_TYPE::TANK,       game::CAR_TYPE::EXCAVATOR,
-    game::CAR_TYPE::FOOD_TRUCK,
+    game::CAR_TYPE::POLICE_CAR,     game::CAR_TYPE::FOOD_TRUCK, game::CAR_TYPE::SCHOOL_BUS,
+    game::CAR_TYPE::FIRE_TRUCK,     game::CAR_TYPE::JEEP,       game::CAR_TYPE::STEAMROLLER,
+    game::CAR_TYPE::GARBAGE_TRUCK,  game::CAR_TYPE::AMBULANCE,  game::CAR_TYPE::EXCAVATOR,
+    game::CAR_TYPE::AGITATOR_TRUCK, game::CAR_TYPE::TANK,       game::CAR_TYPE::CRANE,
 };
+
+// The vehicles whose minigame has no storyboard loader: the win fades into
+// the storyboard scene on the way to the decoration.
+bool FadesToStoryboardScene(game::CAR_TYPE car) { return car == game::CAR_TYPE::GARBAGE_TRUCK; }
+
+// The vehicles whose decoration draws its own character (leaving out the
+// album's), so the pictures need not show the characters who played.
+bool DrawsDecorCharacter(game::CAR_TYPE car) {
+  return car == game::CAR_TYPE::GARBAGE_TRUCK || car == game::CAR_TYPE::STEAMROLLER;
+}
 
 bool IsBuilt(std::size_t vehicle) {
   return std::find(kBuiltVehicles.begin(), kBuiltVehicles.end(), static_cast<game::CAR_TYPE>(vehicle)) !=
@@ -158,10 +159,11 @@ TEST_P(RoadTwice, RunsTwiceAndLeavesTwoPicturesOfTwoCharacters) {
   const std::string out = Play(carName, data.path(), &code);
   ASSERT_EQ(code, 0) << out;
   const std::vector<std::string> scenes = LinesStartingWith(out, "scene ");
-  const std::vector<std::string> once = {
-      "PimbleCar_Menu",      std::string(game::GlobalDefine::kChooseScenes[v]),
-      "PimbleCar_PuzzleCar", std::string(game::GlobalDefine::kMinigameScenes[v]),
-      "PimbleCar_DecorCar",  "PimbleCar_SnapShotAllbum"};
+  std::vector<std::string> once = {"PimbleCar_Menu",      std::string(game::GlobalDefine::kChooseScenes[v]),
+                                   "PimbleCar_PuzzleCar", std::string(game::GlobalDefine::kMinigameScenes[v]),
+                                   "PimbleCar_DecorCar",  "PimbleCar_SnapShotAllbum"};
+  if (FadesToStoryboardScene(car))
+    once.insert(once.begin() + 4, std::string(game::GlobalDefine::PIMBLECAR_STB_FINAL));
   std::vector<std::string> expected = {"PimbleCar_Logo", "PimbleCar_Intro"};
   expected.insert(expected.end(), once.begin(), once.end());
   expected.insert(expected.end(), once.begin(), once.end());
@@ -181,11 +183,11 @@ TEST_P(RoadTwice, RunsTwiceAndLeavesTwoPicturesOfTwoCharacters) {
   std::sort(pictures.begin(), pictures.end(), [](const std::string& a, const std::string& b) {
     return a.back() < b.back();  // by ID
   });
-  if (car == game::CAR_TYPE::STEAMROLLER || car == game::CAR_TYPE::GARBAGE_TRUCK) {
-    // These two are decorated by a character drawn for the decoration, and
-    // a second photo of the same one takes the first one's place.
-    EXPECT_FALSE(pictures.empty()) << out;
+  if (DrawsDecorCharacter(car)) {
+    // Two drawn characters give two pictures, the same one drawn twice one.
+    ASSERT_FALSE(pictures.empty()) << out;
     EXPECT_LE(pictures.size(), 2u) << out;
+    EXPECT_EQ(pictures[0].substr(pictures[0].size() - 4), "ID 1") << out;
   } else {
     EXPECT_EQ(pictures, (std::vector<std::string>{characters[1] + " ID 1", characters[0] + " ID 2"})) << out;
   }

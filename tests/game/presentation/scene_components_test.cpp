@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -136,4 +137,18 @@ TEST(presentation, ObjectTriggerRelaysEnterAndExitToItsActions) {
   t.Frames(2, 0.02f);
   EXPECT_EQ(entered, std::vector<engine::Collider2D*>{itemCollider});
   EXPECT_EQ(left, std::vector<engine::Collider2D*>{itemCollider});
+}
+
+TEST(presentation, ObjectTriggerChainsAnAppendedActionAfterTheEarlierOne) {
+  testing_support::TestEngine t;
+  auto& relay = *engine::GameObject::Create("Zone")->AddComponent<game::ObjectTrigger2D>();
+  std::vector<std::string> calls;
+  relay.AppendTriggerExit(nullptr);  // nothing to chain: stays unset
+  EXPECT_FALSE(relay.TriggerExit);
+  relay.TriggerExit = [&calls](engine::Collider2D*) { calls.emplace_back("earlier"); };
+  relay.AppendTriggerExit([&calls](engine::Collider2D*) { calls.emplace_back("appended"); });
+  relay.AppendTriggerEnter([&calls](engine::Collider2D*) { calls.emplace_back("enter"); });
+  relay.OnTriggerExit2D(nullptr);
+  relay.OnTriggerEnter2D(nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"earlier", "appended", "enter"}));
 }
