@@ -35,7 +35,7 @@ using game::MoveBG_Ambulance;
 /// hidden at once, so only the test's own calls reach the ambulance.
 struct AmbulanceScene {
   void Load(bool quietRoadside) {
-    ASSERT_NO_FATAL_FAILURE(ambulance_test::LoadAmbulanceScene(engine_, game::CHARACTER_ENUM::MIREL));
+    ASSERT_NO_FATAL_FAILURE(ambulance_test::LoadAmbulanceScene(engine_, game::CHARACTER_ENUM::OLKA));
     manager_ = game::GameManagerAmbulance::Instance();
     car_ = game::AmbulanceCar::ST_Instance();
     road_ = MoveBG_Ambulance::ST_Instance();
@@ -299,7 +299,7 @@ AMBULANCE_SCENE_TEST(AmbulanceBlockingVehiclesLeaveThroughTheBandsAndTheSecondWi
   Release();
   Seconds(0.6f);
   EXPECT_EQ(second->GetComponent<engine::SkeletonAnimation>()->renderer().sortingOrder, 20);
-  engine::GameObject* storyboard = Find("STB_Final_MIREL");
+  engine::GameObject* storyboard = Find("STB_Final_OLKA");
   ASSERT_NE(storyboard, nullptr);
   Seconds(5.8f);
   EXPECT_FALSE(storyboard->activeInHierarchy());

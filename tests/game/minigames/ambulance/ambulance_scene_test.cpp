@@ -23,7 +23,7 @@ using game::CHARACTER_ENUM;
 
 TEST(minigames, AmbulanceScenePlayedAsAChildWouldHandsOverToTheDecoration) {
   for (const CHARACTER_ENUM character :
-       {CHARACTER_ENUM::MIREL, CHARACTER_ENUM::TANSU, CHARACTER_ENUM::DREK}) {
+       {CHARACTER_ENUM::OLKA, CHARACTER_ENUM::TANSU, CHARACTER_ENUM::DREK}) {
     const std::string name(engine::EnumName(character));
     SCOPED_TRACE(name);
     testing_support::TempFolder data;

@@ -65,11 +65,11 @@ TEST_P(BalconyScene, IsPlayedByTapsToTheDecorationWithNoErrorLogged) {
 
 // Each scene with each character the menu can pick for its vehicle.
 INSTANTIATE_TEST_SUITE_P(minigames, BalconyScene,
-                         testing::Values(Case{CAR_TYPE::FIRE_TRUCK, CHARACTER_ENUM::TANSU},
-                                         Case{CAR_TYPE::FIRE_TRUCK, CHARACTER_ENUM::DREK},
-                                         Case{CAR_TYPE::FIRE_TRUCK, CHARACTER_ENUM::OLKA},
+                         testing::Values(Case{CAR_TYPE::FIRE_TRUCK, CHARACTER_ENUM::MIREL},
+                                         Case{CAR_TYPE::FIRE_TRUCK, CHARACTER_ENUM::TANSU},
+                                         Case{CAR_TYPE::FIRE_TRUCK, CHARACTER_ENUM::NUVIK},
                                          Case{CAR_TYPE::POLICE_CAR, CHARACTER_ENUM::OLKA},
-                                         Case{CAR_TYPE::POLICE_CAR, CHARACTER_ENUM::TANSU},
+                                         Case{CAR_TYPE::POLICE_CAR, CHARACTER_ENUM::MIREL},
                                          Case{CAR_TYPE::POLICE_CAR, CHARACTER_ENUM::DREK}),
                          [](const testing::TestParamInfo<Case>& param) {
                            return std::string(engine::EnumName(param.param.car)) + "_" +

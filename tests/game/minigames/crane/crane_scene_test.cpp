@@ -137,7 +137,7 @@ PlayLog PlayCrane(engine::Engine& engine) {
 
 TEST(minigames, CraneSceneTapsLiftTheThreeItemsAndHandOverToTheDecoration) {
   for (const CHARACTER_ENUM character :
-       {CHARACTER_ENUM::NUVIK, CHARACTER_ENUM::OLKA, CHARACTER_ENUM::MIREL}) {
+       {CHARACTER_ENUM::MIREL, CHARACTER_ENUM::TANSU, CHARACTER_ENUM::DREK}) {
     const std::string name(engine::EnumName(character));
     SCOPED_TRACE(name);
     testing_support::TempFolder data;
@@ -148,7 +148,10 @@ TEST(minigames, CraneSceneTapsLiftTheThreeItemsAndHandOverToTheDecoration) {
     ASSERT_TRUE(log.finished);
 
     ASSERT_EQ(log.itemsInStopOrder.size(), 3u);
-    EXPECT_EQ(log.itemsInStopOrder[0], character == CHARACTER_ENUM::MIREL ? "pond" : "Boughs");
+    const char* first = character == CHARACTER_ENUM::MIREL   ? "pond"
+                        : character == CHARACTER_ENUM::TANSU ? "Bell"
+                                                             : "Boughs";
+    EXPECT_EQ(log.itemsInStopOrder[0], first);
     // Each lift, then the loop it carries with: home after stops 1 and 3,
     // on to the finish after stop 5; the bell's choice is the other one.
     const auto lift = [](const std::string& item) {

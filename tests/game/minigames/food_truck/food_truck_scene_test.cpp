@@ -41,7 +41,7 @@ game::TouchingIcon* IconOfWish(const game::MinigameFoodTruck& truck) {
 
 TEST(minigames, FoodTruckSceneServesEveryCustomerAndHandsOverToTheDecoration) {
   for (const CHARACTER_ENUM character :
-       {CHARACTER_ENUM::MIREL, CHARACTER_ENUM::NUVIK, CHARACTER_ENUM::OLKA}) {
+       {CHARACTER_ENUM::MIREL, CHARACTER_ENUM::DREK, CHARACTER_ENUM::NUVIK}) {
     const std::string name(engine::EnumName(character));
     SCOPED_TRACE(name);
     testing_support::TempFolder data;

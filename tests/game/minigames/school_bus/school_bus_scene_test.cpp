@@ -15,7 +15,7 @@ using game::CHARACTER_ENUM;
 
 TEST(minigames, SchoolBusScenePlayedAsAChildWouldHandsOverToTheDecoration) {
   for (const CHARACTER_ENUM character :
-       {CHARACTER_ENUM::TANSU, CHARACTER_ENUM::MIREL, CHARACTER_ENUM::NUVIK}) {
+       {CHARACTER_ENUM::OLKA, CHARACTER_ENUM::TANSU, CHARACTER_ENUM::DREK}) {
     const std::string name(engine::EnumName(character));
     SCOPED_TRACE(name);
     school_bus_test::BusScene s;

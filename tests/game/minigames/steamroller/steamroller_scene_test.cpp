@@ -78,7 +78,7 @@ class SteamrollerScene {
 
 TEST(minigames, SteamrollerSceneTapFlingsAndHoldsDriveToTheFinishAndHandOverToTheDecoration) {
   for (const CHARACTER_ENUM character :
-       {CHARACTER_ENUM::OLKA, CHARACTER_ENUM::MIREL, CHARACTER_ENUM::TANSU}) {
+       {CHARACTER_ENUM::MIREL, CHARACTER_ENUM::DREK, CHARACTER_ENUM::NUVIK}) {
     const std::string name(engine::EnumName(character));
     SCOPED_TRACE(name);
     engine::LogCapture capture;

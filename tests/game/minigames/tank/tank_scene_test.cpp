@@ -43,7 +43,7 @@ engine::GameObject* BlackBalloon(engine::Engine& engine) {
 
 TEST(minigames, TankSceneShootsDownTheBlackBotsAndHandsOverToTheDecoration) {
   for (const CHARACTER_ENUM character :
-       {CHARACTER_ENUM::DREK, CHARACTER_ENUM::TANSU, CHARACTER_ENUM::NUVIK}) {
+       {CHARACTER_ENUM::OLKA, CHARACTER_ENUM::DREK, CHARACTER_ENUM::NUVIK}) {
     const std::string name(engine::EnumName(character));
     SCOPED_TRACE(name);
     testing_support::TempFolder data;
