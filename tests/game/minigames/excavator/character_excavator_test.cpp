@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/skeleton/animation_state.h"
+#include "game/presentation/audio_holder.h"
 #include "tests/game/minigames/excavator/excavator_test_support.h"
 #include "tests/game/minigames/kit/kit_test_support.h"
+#include "tests/game/presentation/sound_test_support.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -115,6 +122,65 @@ TEST(minigames, ExcavatorCharactersTurnByTheWayTheyFace) {
       figure->TurnRight();
     }
     EXPECT_EQ(figure->transform()->localScale().x, c.endX);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The clip the figure's voice source holds while playing; empty when silent.
+std::string Playing(const game::AudioHolder& holder) {
+  const engine::AudioSource* source = holder.p_audioSource.get();
+  return source != nullptr && source->isPlaying() && source->clip() ? source->clip()->name() : std::string();
+}
+
+TEST(minigames, ExcavatorCharactersSpeakByTheAnimationCurrentAtEachStartAndCompletion) {
+  struct Row {
+    CHARACTER_ENUM who;
+    const char* animation;
+    std::vector<std::string> atStart;  // any of these; empty: silent
+    std::vector<std::string> atEnd;    // at its completion
+  };
+  const std::vector<std::string> none;
+  const Row rows[] = {
+      {CHARACTER_ENUM::OLKA, "Olka_Hurt", {"Hurt-1-Ol", "Hurt-2-Ol"}, {"Hurt-1-Ol", "Hurt-2-Ol"}},
+      {CHARACTER_ENUM::OLKA, "Olka_Happy", {"Laugh-Giggle-2-Ol"}, none},
+      {CHARACTER_ENUM::OLKA, "Olka_Stand", none, none},
+      {CHARACTER_ENUM::DREK, "Drek_QuayMongMong", {"Moan-Dk"}, {"Moan-Dk"}},
+      {CHARACTER_ENUM::DREK, "Drek_QuayMongMong_Up", {"Tired-Moan-Dk"}, none},
+      {CHARACTER_ENUM::DREK, "Drek_Fun", {"Yay-1-Dk", "Yay-2-Dk", "Yay-3-Dk"}, none},
+      {CHARACTER_ENUM::TANSU, "Tan_Faint", {"Moan-Ta"}, {"Moan-Ta"}},
+      {CHARACTER_ENUM::TANSU, "Tan_Happy_Up", {"Happy-1-Ta", "Happy-2-Ta", "Happy-3-Ta"}, none},
+      {CHARACTER_ENUM::NUVIK, "Olka_Hurt", none, none},
+  };
+  const std::map<CHARACTER_ENUM, std::vector<std::string>> clips = {
+      {CHARACTER_ENUM::OLKA, {"Hurt-1-Ol", "Hurt-2-Ol", "Laugh-Giggle-2-Ol"}},
+      {CHARACTER_ENUM::DREK, {"Yay-1-Dk", "Yay-2-Dk", "Yay-3-Dk", "Moan-Dk", "Tired-Moan-Dk"}},
+      {CHARACTER_ENUM::TANSU, {"Happy-1-Ta", "Happy-2-Ta", "Happy-3-Ta", "Moan-Ta"}},
+      {CHARACTER_ENUM::NUVIK, {"Hurt-1-Ol", "Hurt-2-Ol"}},
+  };
+  const auto among = [](const std::string& clip, const std::vector<std::string>& wanted) {
+    return wanted.empty() ? clip.empty() : std::find(wanted.begin(), wanted.end(), clip) != wanted.end();
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.animation);
+    testing_support::TestEngine t;
+    CharacterExcavator* figure = excavator_test::MakeCharacter(row.who, {}, 0.3f);
+    engine::GameObject* voices = engine::GameObject::Create("Voices");
+    auto* holder = voices->AddComponent<game::AudioHolder>();
+    holder->p_audioSource = sound_test::AddSource(voices, nullptr);
+    for (const std::string& name : clips.at(row.who))
+      holder->p_sounds.push_back(sound_test::Clip(name, 0.1f));
+    figure->p_soundHolder = holder;
+    t.Frame(kStep);
+    figure->ChangeAnim(row.animation, false, false);
+    t.Frame(kStep);
+    EXPECT_TRUE(among(Playing(*holder), row.atStart)) << "at the start: '" << Playing(*holder) << "'";
+    t.Frames(9, kStep);  // the start's clip is over
+    EXPECT_EQ(Playing(*holder), "");
+    t.Frames(6, kStep);  // past the completion at 0.3 s
+    EXPECT_TRUE(among(Playing(*holder), row.atEnd)) << "at the completion: '" << Playing(*holder) << "'";
   }
 }
 
