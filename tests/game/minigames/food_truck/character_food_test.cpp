@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/input/input_system.h"
+#include "game/presentation/audio_holder.h"
 #include "tests/game/minigames/food_truck/food_truck_test_support.h"
+#include "tests/game/minigames/kit/kit_test_support.h"
+#include "tests/game/presentation/sound_test_support.h"
 
 namespace {
 
@@ -104,6 +110,62 @@ TEST(minigames, FoodTruckCustomerWithoutATakeChainWalksOffAtOnce) {
   for (int i = 0; i < 1000 && olka->gameObject()->activeSelf(); ++i) t.Frame(0.01f);
   EXPECT_FALSE(olka->gameObject()->activeSelf());
   EXPECT_TRUE(rig.truck->IsFinished());
+}
+
+}  // namespace
+
+namespace {
+
+std::string Playing(const game::AudioHolder& holder) {
+  const engine::AudioSource* source = holder.p_audioSource.get();
+  return source != nullptr && source->isPlaying() && source->clip() ? source->clip()->name() : std::string();
+}
+
+TEST(minigames, FoodTruckCustomersSpeakByTheAnimationCurrentAtItsStartOrCompletion) {
+  struct Row {
+    game::CHARACTER_ENUM who;
+    const char* animation;
+    std::vector<std::string> atStart;  // any of these; empty: silent
+    std::vector<std::string> atEnd;
+  };
+  using game::CHARACTER_ENUM;
+  const std::vector<std::string> none;
+  const Row rows[] = {
+      {CHARACTER_ENUM::NUVIK, "Nuvik_Foodtruck_Front", {"Laugh-0-Nv"}, none},
+      {CHARACTER_ENUM::NUVIK, "Nuvik_Foodtruck_Front_Fun", {"Wow-Nv"}, none},
+      {CHARACTER_ENUM::NUVIK, "Nuvik_Foodtruck_Back_Wait", none, {"Nuvik-Wish-1", "Nuvik-Wish-2"}},
+      {CHARACTER_ENUM::DREK, "Drek_Wait", none, {"Im-Hungry-Dk", "Eat-Mm-Dk"}},
+      {CHARACTER_ENUM::DREK, "Drek_Back_Wait", none, {"Im-Hungry-Dk", "Eat-Mm-Dk"}},
+      {CHARACTER_ENUM::DREK, "Drek_Front", none, none},
+      {CHARACTER_ENUM::MIREL, "Mir_QuayRaSau_Wait", none, {"Mirel-Wish-1", "Mirel-Wish-2"}},
+  };
+  const std::map<CHARACTER_ENUM, std::vector<std::string>> clips = {
+      {CHARACTER_ENUM::NUVIK, {"Nuvik-Wish-1", "Nuvik-Wish-2", "Laugh-0-Nv", "Wow-Nv"}},
+      {CHARACTER_ENUM::DREK, {"Im-Hungry-Dk", "Eat-Mm-Dk"}},
+      {CHARACTER_ENUM::MIREL, {"Mirel-Wish-1", "Mirel-Wish-2"}},
+  };
+  const auto among = [](const std::string& clip, const std::vector<std::string>& wanted) {
+    return wanted.empty() ? clip.empty() : std::find(wanted.begin(), wanted.end(), clip) != wanted.end();
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.animation);
+    testing_support::TestEngine t;
+    game::CharacterFood* customer = food_truck_test::MakeCustomer(row.who, {0, 0, 0});
+    engine::GameObject* voices = engine::GameObject::Create("Voices");
+    auto* holder = voices->AddComponent<game::AudioHolder>();
+    holder->p_audioSource = sound_test::AddSource(voices, nullptr);
+    for (const std::string& name : clips.at(row.who))
+      holder->p_sounds.push_back(sound_test::Clip(name, 0.3f));
+    customer->p_soundsHolder = holder;
+    t.Frame(kit_test::kStep);
+    customer->ChangeAnim(row.animation, false, false);
+    t.Frame(kit_test::kStep);
+    EXPECT_TRUE(among(Playing(*holder), row.atStart)) << "at the start: '" << Playing(*holder) << "'";
+    t.Frames(25, kit_test::kStep);  // the start's clip is over
+    EXPECT_EQ(Playing(*holder), "");
+    t.Frames(30, kit_test::kStep);  // past the completion at 1 s
+    EXPECT_TRUE(among(Playing(*holder), row.atEnd)) << "at the completion: '" << Playing(*holder) << "'";
+  }
 }
 
 }  // namespace
