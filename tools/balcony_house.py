@@ -33,7 +33,7 @@ occupants carry no collider, so a tap on them reaches the balcony beneath.
 from pathlib import Path
 
 from closing_storyboards import storyboard_objects, template_refs
-from content_files import png, ref, write_json, write_tone
+from content_files import png, ref, screen_adapter, write_json, write_tone
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
 
@@ -177,7 +177,7 @@ def scene_frame(car, manager, minigame_children, background):
         "children": storyboard_objects(car, position=(0.0, 0.0))}
     return {"objects": [
         {"name": "Main Camera", "id": "camera", "tag": "MainCamera", "transform": {"position": [0.0, 0.0, -10]},
-         "components": [{"type": "Camera", "fields": {"orthographicSize": 540.0,
+         "components": [screen_adapter(540.0), {"type": "Camera", "fields": {"orthographicSize": 540.0,
                                                       "backgroundColor": background}}]},
         {"name": "UIManager", "components": [{"type": "UIManager", "fields": {"p_gameMode": "MINIGAME",
                                                                             "p_carType": car}}]},

@@ -32,7 +32,7 @@ from pathlib import Path
 
 import ingredient_icons
 from closing_storyboards import character_picture, storyboard_objects, template_refs
-from content_files import png, ref, write_json, write_tone
+from content_files import png, ref, screen_adapter, write_json, write_tone
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -298,7 +298,7 @@ def scene():
         "children": storyboard_objects(CAR, position=(0.0, 0.0))}
     return {"objects": [
         {"name": "Main Camera", "id": "camera", "tag": "MainCamera", "transform": {"position": [0.0, 0.0, -10]},
-         "components": [{"type": "Camera", "fields": {"orthographicSize": 540.0,
+         "components": [screen_adapter(540.0), {"type": "Camera", "fields": {"orthographicSize": 540.0,
                                                       "backgroundColor": [0.75, 0.85, 0.95, 1]}}]},
         {"name": "UIManager", "components": [{"type": "UIManager", "fields": {"p_gameMode": "MINIGAME",
                                                                             "p_carType": CAR}}]},

@@ -30,7 +30,7 @@ Re-running rewrites the same bytes.
 from pathlib import Path
 
 from closing_storyboards import storyboard_objects, template_refs
-from content_files import ref, write_json, write_tone
+from content_files import ref, screen_adapter, write_json, write_tone
 from figure_skeletons import skeleton_asset, write_figure, write_figures
 from scene_parts import box_picture, engine_sounds, one_bone_skeleton, skeleton_component, sprite as picture_sprite
 from scene_parts import source, trigger, voices
@@ -254,7 +254,7 @@ def scene():
         "children": storyboard_objects("CRANE", position=(0.0, 0.0))}
     return {"objects": [
         {"name": "Main Camera", "id": "camera", "tag": "MainCamera", "transform": {"position": [0.0, 0.0, -10]},
-         "components": [{"type": "Camera", "fields": {"orthographicSize": 540.0,
+         "components": [screen_adapter(540.0), {"type": "Camera", "fields": {"orthographicSize": 540.0,
                                                       "backgroundColor": [0.7, 0.85, 0.95, 1]}}]},
         {"name": "UIManager", "components": [{"type": "UIManager", "fields": {"p_gameMode": "MINIGAME",
                                                                             "p_carType": "CRANE"}}]},

@@ -30,7 +30,7 @@ from pathlib import Path
 
 import ingredient_icons
 from closing_storyboards import picture_path, storyboard_objects, template_refs
-from content_files import ref, write_json, write_tone
+from content_files import ref, screen_adapter, write_json, write_tone
 from make_agitator_scene import blob_picture, bob, box_picture, one_part_skeleton, shake
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -195,7 +195,7 @@ def scene():
         "children": storyboard_objects(CAR, position=(0.0, 0.0))}
     return {"objects": [
         {"name": "Main Camera", "id": "camera", "tag": "MainCamera", "transform": {"position": [0.0, 0.0, -10]},
-         "components": [{"type": "Camera", "fields": {"orthographicSize": 540.0,
+         "components": [screen_adapter(540.0), {"type": "Camera", "fields": {"orthographicSize": 540.0,
                                                       "backgroundColor": [0.80, 0.90, 0.95, 1]}}]},
         {"name": "UIManager", "components": [{"type": "UIManager", "fields": {"p_gameMode": "MINIGAME",
                                                                             "p_carType": CAR}}]},

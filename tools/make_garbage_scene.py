@@ -34,7 +34,7 @@ Re-running rewrites the same bytes.
 
 from pathlib import Path
 
-from content_files import ref, write_json, write_tone
+from content_files import ref, screen_adapter, write_json, write_tone
 from two_tile_road import (FIGURE_Z, PANEL, box, box_picture, engine_sounds, node, one_bone_skeleton, skeleton_component,
                            source, sprite, write_picture)
 
@@ -139,7 +139,7 @@ def scene():
         "p_Background_1": ref("background_1"), "p_Background_2": ref("background_2"), "p_GarbageCar": ref("truck")}}])
     return {"objects": [
         {"name": "Main Camera", "id": "camera", "tag": "MainCamera", "transform": {"position": [0.0, 0.0, -10]},
-         "components": [{"type": "Camera", "fields": {"orthographicSize": 540.0,
+         "components": [screen_adapter(540.0), {"type": "Camera", "fields": {"orthographicSize": 540.0,
                                                       "backgroundColor": [0.55, 0.75, 0.55, 1]}}]},
         {"name": "UIManager", "components": [{"type": "UIManager", "fields": {"p_gameMode": "MINIGAME",
                                                                             "p_carType": "GARBAGE_TRUCK"}}]},

@@ -32,7 +32,7 @@ Re-running rewrites the same bytes.
 from pathlib import Path
 
 from closing_storyboards import PICTURE_PX, picture_path, storyboard_objects, template_refs
-from content_files import png, ref, write_json, write_tone
+from content_files import png, ref, screen_adapter, write_json, write_tone
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -384,7 +384,7 @@ def scene():
         "children": storyboard_objects("TANK", position=(0.0, 0.0))}
     return {"objects": [
         {"name": "Main Camera", "id": "camera", "tag": "MainCamera", "transform": {"position": [0.0, 0.0, -10]},
-         "components": [{"type": "Camera", "fields": {"orthographicSize": 540.0,
+         "components": [screen_adapter(540.0), {"type": "Camera", "fields": {"orthographicSize": 540.0,
                                                       "backgroundColor": [0.62, 0.8, 0.95, 1]}},
                         {"type": "CameraUtils"}]},
         {"name": "UIManager", "components": [{"type": "UIManager", "fields": {"p_gameMode": "MINIGAME",

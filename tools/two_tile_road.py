@@ -12,7 +12,7 @@ or bus's trigger box, so the touch reaches the figure.
 """
 
 from closing_storyboards import storyboard_objects, template_refs
-from content_files import png, ref, write_json, write_tone
+from content_files import png, ref, screen_adapter, write_json, write_tone
 
 PANEL = 1920.0
 FIGURE_Z = -2.0  # figures and their groups lie in front of the vehicle
@@ -164,7 +164,7 @@ def frame(car, minigame_children, manager, roots):
         children=storyboard_objects(car, position=(0.0, 0.0)))
     return {"objects": [
         {"name": "Main Camera", "id": "camera", "tag": "MainCamera", "transform": {"position": [0.0, 0.0, -10]},
-         "components": [{"type": "Camera", "fields": {"orthographicSize": 540.0,
+         "components": [screen_adapter(540.0), {"type": "Camera", "fields": {"orthographicSize": 540.0,
                                                       "backgroundColor": [0.55, 0.75, 0.55, 1]}}]},
         {"name": "UIManager", "components": [{"type": "UIManager", "fields": {"p_gameMode": "MINIGAME",
                                                                             "p_carType": car}}]},
