@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seed corpora of the fuzz targets, fuzz/corpus/<target>/: a few
 small real inputs each, copied from content/ (a scene, a skeleton, a
-bundle, a PNG) or written as the game writes them (a snapshot file), plus
+bundle, a PNG) or the test feed (the banner's list), or written as the game
+reads them (a snapshot file, an attribute record), plus
 a small JPEG made with the system's TurboJPEG library, since the content
 holds none. scripts/fuzz-smoke starts every target from these.
 
@@ -25,6 +26,16 @@ COPIES = {
     "bundle": ["bundles/pimblecar/olka_agitator_truck/wheel_1"],
     "image": ["images/logo/logo.png", "images/overlay/boat_4.png"],
 }
+
+# The banner's promotion list as the test feed serves it.
+PROMO_LIST = ROOT / "tests" / "data" / "promo_feed" / "list.json"
+
+# A record with a field of every kind the attribute serializer reads.
+RECORD = (
+    '{"count": 3, "tint": "FF8000FF", "name": "Road", "speed": 1.5, "flag": "true", "car": "JEEP",'
+    ' "at2": "1,2", "at3": "1,2,3", "at4": "1,2,3,4", "leaf": {"count": 1, "tint": "00FF00"},'
+    ' "leaves": [{"count": 2, "tint": "0000FFFF"}, {"count": 4}]}'
+)
 
 # Two pictures as the photo button records them: a jeep with one part
 # image and a crane with an empty slot.
@@ -72,6 +83,10 @@ def main():
     (CORPUS / "snapshot").mkdir(parents=True, exist_ok=True)
     (CORPUS / "snapshot" / "SaveSnapShot2.json").write_text(SNAPSHOT)
     (CORPUS / "image" / "ramp.jpg").write_bytes(jpeg(16, 16))
+    (CORPUS / "promo_list").mkdir(parents=True, exist_ok=True)
+    shutil.copyfile(PROMO_LIST, CORPUS / "promo_list" / "list.json")
+    (CORPUS / "json_serialize").mkdir(parents=True, exist_ok=True)
+    (CORPUS / "json_serialize" / "record.json").write_text(RECORD)
 
 
 if __name__ == "__main__":
