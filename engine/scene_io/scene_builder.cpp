@@ -45,6 +45,12 @@ void ResolveReferences(ReadContext& ctx) {
   for (auto& resolve : deferred) resolve();
 }
 
+// A text key of a scene entry; a value of another type counts as absent.
+std::string StringOr(const nlohmann::json& node, const char* key, const char* fallback) {
+  const auto it = node.find(key);
+  return it != node.end() && it->is_string() ? it->get<std::string>() : std::string(fallback);
+}
+
 bool ReadVector(const nlohmann::json& j, Vector3& out, float fill) {
   if (j.is_number()) {
     const auto v = static_cast<float>(j.get<double>());
@@ -68,11 +74,14 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& node, Transform* par
     LogError("{}: an object entry is not a JSON object", ctx.file);
     return nullptr;
   }
-  const std::string name = node.value("name", std::string("GameObject"));
+  const std::string name = StringOr(node, "name", "GameObject");
   ctx.object = name;
   GameObject* go = Engine::current().world().CreateObject(name, parent);
   for (const auto& [key, value] : node.items()) {
-    if (key == "name" || key == "children" || key == "components" || key == "transform") continue;
+    if ((key == "name" && value.is_string()) || key == "children" || key == "components" ||
+        key == "transform") {
+      continue;
+    }
     if (key == "id" && value.is_string()) {
       ids->objects[value.get<std::string>()] = go;
     } else if (key == "active" && value.is_boolean()) {
@@ -109,7 +118,8 @@ void SceneBuilder::ReadTransform(GameObject& go, const nlohmann::json& node, Rea
   if (auto type = node.find("type"); type != node.end() && type->is_string()) {
     const TypeInfo* info = TypeRegistry::Instance().Find(type->get<std::string>());
     if (info == nullptr || !info->isTransform) {
-      LogError("{}: object '{}' asks for unknown transform type '{}'", ctx.file, go.name(), type->get<std::string>());
+      LogError("{}: object '{}' asks for unknown transform type '{}'", ctx.file, go.name(),
+               type->get<std::string>());
     } else {
       std::unique_ptr<Component> made = info->create();
       std::unique_ptr<Transform> t(static_cast<Transform*>(made.release()));
@@ -143,18 +153,20 @@ void SceneBuilder::ReadTransform(GameObject& go, const nlohmann::json& node, Rea
       for (const auto& [field, fv] : value.items()) {
         const FieldInfo* f = info != nullptr ? info->FindField(field) : nullptr;
         if (f == nullptr || !f->read(t, fv, ctx)) {
-          LogError("{}: object '{}': transform field '{}' is unknown or malformed", ctx.file, go.name(), field);
+          LogError("{}: object '{}': transform field '{}' is unknown or malformed", ctx.file, go.name(),
+                   field);
         }
       }
     } else {
       ok = false;
     }
-    if (!ok) LogError("{}: object '{}': transform key '{}' is unknown or malformed", ctx.file, go.name(), key);
+    if (!ok)
+      LogError("{}: object '{}': transform key '{}' is unknown or malformed", ctx.file, go.name(), key);
   }
 }
 
 void SceneBuilder::ReadComponent(GameObject& go, const nlohmann::json& node, ReadContext& ctx) {
-  const std::string type = node.is_object() ? node.value("type", std::string()) : std::string();
+  const std::string type = node.is_object() ? StringOr(node, "type", "") : std::string();
   const TypeInfo* info = TypeRegistry::Instance().Find(type);
   if (info == nullptr || info->isTransform) {
     LogError("{}: object '{}' has unknown component type '{}'", ctx.file, go.name(), type);
@@ -209,7 +221,6 @@ bool SceneBuilder::BuildScene(const nlohmann::json& doc, const std::string& sour
   world.EndBatch(roots);
   return true;
 }
-
 
 GameObject* SceneBuilder::Instantiate(const Prefab& prefab, Transform* parent) {
   World& world = Engine::current().world();

@@ -181,6 +181,18 @@ TEST_F(scenes, UnknownTypesFieldsAndKeysAreErrorsNamingFileAndObject) {
   }
 }
 
+TEST_F(scenes, TextKeysOfAnotherTypeAreErrorsAndTheRestStillBuilds) {
+  engine::LogCapture capture;
+  WriteScene("A", R"({"objects": [{"name": 5, "components": [{"type": 7}, {"type": "Recorder"}]}]})");
+  engine().scenes().LoadScene("A");
+  Frame();
+  EXPECT_TRUE(capture.Contains("malformed key 'name'", engine::LogLevel::Error));
+  EXPECT_TRUE(capture.Contains("unknown component type ''", engine::LogLevel::Error));
+  const engine::GameObject* built = engine().world().Find("GameObject");
+  ASSERT_NE(built, nullptr);
+  EXPECT_NE(built->GetComponent<Recorder>(), nullptr);
+}
+
 TEST_F(scenes, CorruptSceneFileCreatesNothing) {
   engine::LogCapture capture;
   WriteScene("A", R"({"objects": [{"name": "half")");
