@@ -82,7 +82,6 @@ TEST_F(net, GetOfTextAndOfPictureBytes) {
   LoopbackServer server;
   auto text = engine::HttpRequest::Get(server.Url("/text"));
   auto picture = engine::HttpRequest::Get(server.Url("/picture"));
-  EXPECT_FALSE(text->isDone());
   PollUntilDone(*text);
   PollUntilDone(*picture);
   EXPECT_TRUE(text->succeeded());

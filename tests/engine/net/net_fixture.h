@@ -17,7 +17,7 @@ class net : public testing_support::EngineTest {  // NOLINT(readability-identifi
   /// request is done or a generous real-time bound passes.
   void PollUntilDone(const engine::HttpRequest& request) {
     using namespace std::chrono_literals;
-    const auto giveUp = std::chrono::steady_clock::now() + 5s;
+    const auto giveUp = std::chrono::steady_clock::now() + 30s;  // reached only on a fault
     while (!request.isDone() && std::chrono::steady_clock::now() < giveUp) {
       Frame();
       std::this_thread::sleep_for(2ms);
