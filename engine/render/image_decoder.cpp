@@ -1,5 +1,6 @@
 #include "engine/render/image_decoder.h"
 
+#include <png.h>
 #include <stb_image.h>
 #include <turbojpeg.h>
 
@@ -38,18 +39,25 @@ std::optional<std::pair<int, int>> PngSize(std::span<const std::uint8_t> bytes) 
   return std::pair{width, height};
 }
 
+// The size cap is checked on the header first; libpng then decodes, as it
+// stops at the end of a cut or corrupt image stream instead of reserving
+// whatever a chunk claims.
 std::optional<DecodedImage> DecodePng(std::span<const std::uint8_t> bytes) {
   const auto header = PngSize(bytes);
   if (!header || !WithinCap(header->first, header->second)) return std::nullopt;
-  const int size = static_cast<int>(bytes.size());
-  int width = 0;
-  int height = 0;
-  int channels = 0;
-  std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data(
-      stbi_load_from_memory(bytes.data(), size, &width, &height, &channels, 4), &stbi_image_free);
-  if (!data) return std::nullopt;
-  const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
-  return DecodedImage{width, height, 4, std::vector<std::uint8_t>(data.get(), data.get() + count)};
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) return std::nullopt;
+  if (image.width != static_cast<png_uint_32>(header->first) ||
+      image.height != static_cast<png_uint_32>(header->second)) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  DecodedImage decoded{header->first, header->second, 4, std::vector<std::uint8_t>(PNG_IMAGE_SIZE(image))};
+  // Frees the reader whether or not the rows all arrive.
+  if (png_image_finish_read(&image, nullptr, decoded.pixels.data(), 0, nullptr) == 0) return std::nullopt;
+  return decoded;
 }
 
 std::optional<DecodedImage> DecodeJpeg(std::span<const std::uint8_t> bytes) {

@@ -46,6 +46,22 @@ void PutBigEndian(Bytes& bytes, std::size_t at, std::uint32_t value, int width) 
 const Bytes kPixels{255, 0, 0, 255, 0,   255, 0,   255, 0,  0,  255, 255,  //
                     0,   0, 0, 0,   255, 255, 255, 128, 10, 20, 30,  40};
 
+// A 16 x 16 picture whose compressed rows end before the image does, then an
+// image chunk that claims far more bytes than follow. A decoder that reads
+// zeros past the end of the stream grows its output to gigabytes.
+Bytes StreamCutShortPng() {
+  static constexpr unsigned char kBytes[] =
+      "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x02\0\0\0\x90\x91h6"
+      "\0\0\0\x16IDATx\xda"
+      "cp\xebyF\x12"
+      "b\x18\xd5"
+      "0\xaa"
+      "a\xf8j\0\0J\x7f\xb8\x10\xff"
+      "B\x08\x1dv"
+      "\0\0\0IDATx\xda\0IEND";
+  return Bytes(kBytes, kBytes + sizeof kBytes - 1);
+}
+
 }  // namespace
 
 TEST_F(render, LoadImageDecodesPngAndJpeg) {
@@ -79,6 +95,7 @@ TEST_F(render, BadImageBytesLeaveTheTextureUnchanged) {
       {"png signature only", Bytes(png.begin(), png.begin() + 8)},
       {"png cut short", Bytes(png.begin(), png.begin() + static_cast<long>(png.size() / 2))},
       {"jpeg cut after its header", Bytes(jpeg.begin(), jpeg.begin() + 200)},
+      {"png whose image stream stops early", StreamCutShortPng()},
   };
   for (const Case& c : cases) {
     Texture2D texture(5, 7, TextureFormat::Alpha8);
