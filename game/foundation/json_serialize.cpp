@@ -48,13 +48,15 @@ std::optional<int> CutToInt(double value) {
 
 // A colour channel × 255 cut to an integer; a channel that is not finite
 // writes 0 and one past the int range is held at its edge. The small nudge
-// keeps a channel read back from byte k (k / 255 as a float, a hair below k
-// once scaled) writing k again instead of k − 1.
+// away from zero keeps a channel read back from k (k / 255 as a float, a hair
+// nearer zero than k once scaled) writing k again instead of one less; it
+// grows with k, as the float's rounding does.
 int ChannelByte(float channel) {
   if (!std::isfinite(channel)) return 0;
-  constexpr double kNudge = 1e-3;
-  const double scaled = std::trunc(static_cast<double>(channel) * 255.0 + kNudge);
-  return static_cast<int>(std::clamp(scaled, static_cast<double>(std::numeric_limits<int>::min()),
+  const double scaled = static_cast<double>(channel) * 255.0;
+  const double nudge = std::max(1e-3, std::fabs(scaled) * 1e-6);
+  const double cut = std::trunc(scaled + std::copysign(nudge, scaled));
+  return static_cast<int>(std::clamp(cut, static_cast<double>(std::numeric_limits<int>::min()),
                                      static_cast<double>(std::numeric_limits<int>::max())));
 }
 

@@ -180,6 +180,17 @@ TEST(foundation, JsonSerializeColourTexts) {
   EXPECT_EQ(JSONSerialize::ColorToHex({1.0f, 0.5f, 0.0f, 1.0f}), "FF8000FF");
 }
 
+TEST(foundation, JsonSerializeColourTextsWriteBackAsTheyWereRead) {
+  for (const char* text :
+       {"255,127,0,255", "1,2,3,4", "-1,-128,0,0", "-23200,0,4,0", "100000,-99999,7,300"}) {
+    SCOPED_TRACE(text);
+    nlohmann::json object{{"tint", text}};
+    Record r;
+    JSONSerialize::SetJSONItem(object, "tint", r.tint);
+    EXPECT_EQ(JSONSerialize::ItemText(r.tint), text);
+  }
+}
+
 TEST(foundation, JsonSerializeNonFiniteValuesNeverReachACast) {
   const float inf = std::numeric_limits<float>::infinity();
   EXPECT_EQ(JSONSerialize::ItemText(Color{std::nanf(""), inf, -inf, 1e30f}), "0,0,0,2147483647");
