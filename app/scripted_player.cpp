@@ -1,6 +1,7 @@
 #include "app/scripted_player.h"
 
 #include <chrono>
+#include <thread>
 
 #include "app/frame_times.h"
 
@@ -11,6 +12,7 @@
 #include "engine/input/input_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/storage/background_writer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
@@ -32,9 +34,18 @@ void ScriptedPlayer::Step(int frames) {
 }
 
 bool ScriptedPlayer::StepUntil(const std::function<bool()>& done, int budget) {
-  for (int i = 0; i < budget && !stopped_; ++i) {
+  int counted = 0;
+  while (counted < budget && !stopped_) {
     if (done()) return true;
+    // Headless frames take no real time, so a wait on the disk would cost
+    // the game its budget; frames spent while a write runs are not counted.
+    const bool diskBusy = engine_.writer().Busy();
     Step();
+    if (diskBusy) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } else {
+      ++counted;
+    }
   }
   return !stopped_ && done();
 }
