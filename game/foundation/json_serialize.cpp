@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "engine/storage/file_io.h"
@@ -46,18 +47,34 @@ std::optional<int> CutToInt(double value) {
   return static_cast<int>(cut);
 }
 
-// A colour channel × 255 cut to an integer; a channel that is not finite
-// writes 0 and one past the int range is held at its edge. The small nudge
-// away from zero keeps a channel read back from k (k / 255 as a float, a hair
-// nearer zero than k once scaled) writing k again instead of one less; it
-// grows with k, as the float's rounding does.
+// Beyond this a float no longer holds every whole number, so a channel
+// number further out could not be written back as it was read.
+constexpr float kChannelNumberLimit = 16777216.0f;  // 2^24
+
+// The channel a colour number reads as.
+float ChannelOfNumber(float number) {
+  return std::clamp(number, -kChannelNumberLimit, kChannelNumberLimit) / 255.0f;
+}
+
+// The number a colour channel writes as: the whole number nearest to
+// channel × 255 that reads back as this very channel, so what was read is
+// written again; for a channel no whole number reads as (a fraction of a
+// step), channel × 255 cut toward zero. A channel that is not finite writes
+// 0 and one past the int range is held at its edge.
 int ChannelByte(float channel) {
   if (!std::isfinite(channel)) return 0;
   const double scaled = static_cast<double>(channel) * 255.0;
-  const double nudge = std::max(1e-3, std::fabs(scaled) * 1e-6);
-  const double cut = std::trunc(scaled + std::copysign(nudge, scaled));
-  return static_cast<int>(std::clamp(cut, static_cast<double>(std::numeric_limits<int>::min()),
-                                     static_cast<double>(std::numeric_limits<int>::max())));
+  constexpr auto kMin = static_cast<double>(std::numeric_limits<int>::min());
+  constexpr auto kMax = static_cast<double>(std::numeric_limits<int>::max());
+  if (scaled <= kMin || scaled >= kMax) return static_cast<int>(std::clamp(scaled, kMin, kMax));
+  const double nearest = std::round(scaled);
+  std::optional<double> best;
+  // Within the number limit, whole numbers that read as one channel lie within one of it.
+  for (double k = nearest - 2; k <= nearest + 2; ++k) {
+    if (std::fabs(k) > kChannelNumberLimit || ChannelOfNumber(static_cast<float>(k)) != channel) continue;
+    if (!best || std::fabs(k - scaled) < std::fabs(*best - scaled)) best = k;
+  }
+  return static_cast<int>(best.value_or(std::trunc(scaled)));
 }
 
 int HexDigit(char c) {
@@ -234,7 +251,8 @@ std::vector<float> JSONSerialize::SetVector(std::string_view text, std::size_t c
 std::optional<engine::Color> JSONSerialize::ReadColor(std::string_view text) {
   if (OnlyHexInString(text)) return HexToColor(text);
   const auto v = SetVector(text, 4);
-  return engine::Color{v[0] / 255.0f, v[1] / 255.0f, v[2] / 255.0f, v[3] / 255.0f};
+  return engine::Color{json_detail::ChannelOfNumber(v[0]), json_detail::ChannelOfNumber(v[1]),
+                       json_detail::ChannelOfNumber(v[2]), json_detail::ChannelOfNumber(v[3])};
 }
 
 bool JSONSerialize::CheckParameters(std::string_view json, std::string_view key) {

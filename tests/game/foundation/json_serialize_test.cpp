@@ -181,13 +181,26 @@ TEST(foundation, JsonSerializeColourTexts) {
 }
 
 TEST(foundation, JsonSerializeColourTextsWriteBackAsTheyWereRead) {
-  for (const char* text :
-       {"255,127,0,255", "1,2,3,4", "-1,-128,0,0", "-23200,0,4,0", "100000,-99999,7,300"}) {
-    SCOPED_TRACE(text);
-    nlohmann::json object{{"tint", text}};
-    Record r;
-    JSONSerialize::SetJSONItem(object, "tint", r.tint);
-    EXPECT_EQ(JSONSerialize::ItemText(r.tint), text);
+  struct Case {
+    const char* read;
+    const char* written;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"255,127,0,255", "255,127,0,255"},
+           {"-1,-128,0,0", "-1,-128,0,0"},
+           {"-23200,0,4,0", "-23200,0,4,0"},
+           {"100000,-99999,7,300", "100000,-99999,7,300"},
+           {"16777216,-16777215,8388609,3", "16777216,-16777215,8388609,3"},
+           {"1.5,0.25,254.9,255", "1,0,254,255"},                  // fractions of a step are cut
+           {"666666663,-90000000,0,0", "16777216,-16777216,0,0"},  // held where a float still counts
+       }) {
+    SCOPED_TRACE(c.read);
+    for (const char* text : {c.read, c.written}) {
+      nlohmann::json object{{"tint", text}};
+      Record r;
+      JSONSerialize::SetJSONItem(object, "tint", r.tint);
+      EXPECT_EQ(JSONSerialize::ItemText(r.tint), c.written);
+    }
   }
 }
 
