@@ -13,6 +13,7 @@
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/track_entry.h"
+#include "engine/storage/background_writer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/decoration/decor_manager.h"
@@ -94,6 +95,7 @@ TEST(decoration, DecorSceneDecoratesTheJeepAndPhotographsItIntoTheAlbum) {
   input.Tap(ScreenPoint(*photo));
   for (int i = 0; i < 400 && engine.scenes().lastRequest() != game::GlobalDefine::PIMBLECAR_SCENE_SNAPSHOT;
        ++i) {
+    engine.writer().Flush();  // a disk that keeps up: the album waits for nothing
     engine.Step(kStep);
   }
   EXPECT_EQ(engine.scenes().lastRequest(), game::GlobalDefine::PIMBLECAR_SCENE_SNAPSHOT);
