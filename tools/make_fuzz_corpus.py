@@ -47,6 +47,21 @@ SNAPSHOT = (
     '"ScalePartCar":{"x":0.8,"y":0.8},"SortingLayerName":"Shadow","SortingLayer":"5","PathMainBinary":""}]}]'
 )
 
+# Inputs that once found a fault, kept so that every run tries them again.
+REGRESSIONS = {
+    "scene": {"text-keys-of-another-type.json": b'{"objects": [{"name": 5, "components": [{"type": 7}]}]}'},
+    "image": {
+        "stream-cut-short.png": (
+            b"\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x02\0\0\0\x90\x91h6"
+            b"\0\0\0\x16IDATx\xdacp\xebyF\x12b\x18\xd50\xaaa\xf8j\0\0J\x7f\xb8\x10\xffB\x08\x1dv"
+            b"\0\0\0IDATx\xda\0IEND"
+        )
+    },
+    "json_serialize": {
+        "colour-numbers.json": b'{"tint": "-23200,0,4", "leaves": [{"tint": "666666663,66662"}]}',
+    },
+}
+
 
 def jpeg(width, height):
     """An RGB JPEG of a small colour ramp, through libturbojpeg."""
@@ -87,6 +102,9 @@ def main():
     shutil.copyfile(PROMO_LIST, CORPUS / "promo_list" / "list.json")
     (CORPUS / "json_serialize").mkdir(parents=True, exist_ok=True)
     (CORPUS / "json_serialize" / "record.json").write_text(RECORD)
+    for target, inputs in REGRESSIONS.items():
+        for name, data in inputs.items():
+            (CORPUS / target / name).write_bytes(data)
 
 
 if __name__ == "__main__":
