@@ -60,22 +60,32 @@ SDL_BlendMode SdlBlend(BlendMode mode) {
   return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+// The box around the vertices, output pixels from the top-left corner.
+struct Extent {
+  float left = 0;
+  float top = 0;
+  float right = 0;
+  float bottom = 0;
+};
+Extent ExtentOf(const std::vector<SDL_Vertex>& vertices) {
+  if (vertices.empty()) return {};
+  Extent e{vertices[0].position.x, vertices[0].position.y, vertices[0].position.x, vertices[0].position.y};
+  for (const SDL_Vertex& v : vertices) {
+    e.left = std::min(e.left, v.position.x);
+    e.top = std::min(e.top, v.position.y);
+    e.right = std::max(e.right, v.position.x);
+    e.bottom = std::max(e.bottom, v.position.y);
+  }
+  return e;
+}
+
 // The whole pixels the triangles touch, within the output.
 PixelBox CoveredBox(const std::vector<SDL_Vertex>& vertices, int outputWidth, int outputHeight) {
-  float left = static_cast<float>(outputWidth);
-  float top = static_cast<float>(outputHeight);
-  float right = 0.0f;
-  float bottom = 0.0f;
-  for (const SDL_Vertex& v : vertices) {
-    left = std::min(left, v.position.x);
-    top = std::min(top, v.position.y);
-    right = std::max(right, v.position.x);
-    bottom = std::max(bottom, v.position.y);
-  }
-  const int x = std::max(0, static_cast<int>(std::floor(left)));
-  const int y = std::max(0, static_cast<int>(std::floor(top)));
-  const int endX = std::min(outputWidth, static_cast<int>(std::ceil(right)));
-  const int endY = std::min(outputHeight, static_cast<int>(std::ceil(bottom)));
+  const Extent e = ExtentOf(vertices);
+  const int x = std::max(0, static_cast<int>(std::floor(e.left)));
+  const int y = std::max(0, static_cast<int>(std::floor(e.top)));
+  const int endX = std::min(outputWidth, static_cast<int>(std::ceil(e.right)));
+  const int endY = std::min(outputHeight, static_cast<int>(std::ceil(e.bottom)));
   return {x, y, endX - x, endY - y};
 }
 
@@ -244,23 +254,14 @@ void SdlDrawer::DrawThroughStencil(const DrawEntry& entry, SDL_Texture* texture,
 }
 
 void SdlDrawer::FillPlainRect(BlendMode blend, const std::vector<SDL_Vertex>& corners) {
-  const PixelBox box = CoveredBox(corners, output_.width, output_.height);
   // The pixels whose centres lie inside, as the triangles would cover.
-  const auto edge = [](float position) { return static_cast<int>(std::lround(position)); };
-  float left = corners[0].position.x;
-  float right = left;
-  float top = corners[0].position.y;
-  float bottom = top;
-  for (const SDL_Vertex& c : corners) {
-    left = std::min(left, c.position.x);
-    right = std::max(right, c.position.x);
-    top = std::min(top, c.position.y);
-    bottom = std::max(bottom, c.position.y);
-  }
-  const int x = std::max(box.x, edge(left));
-  const int y = std::max(box.y, edge(top));
-  const SDL_Rect rect{x, y, std::min(box.x + box.width, edge(right)) - x,
-                      std::min(box.y + box.height, edge(bottom)) - y};
+  const Extent e = ExtentOf(corners);
+  const auto edge = [](float position, int limit) {
+    return std::clamp(static_cast<int>(std::lround(position)), 0, limit);
+  };
+  const int x = edge(e.left, output_.width);
+  const int y = edge(e.top, output_.height);
+  const SDL_Rect rect{x, y, edge(e.right, output_.width) - x, edge(e.bottom, output_.height) - y};
   if (rect.w <= 0 || rect.h <= 0) return;
   const SDL_Color c = corners[0].color;
   // An opaque colour drawn over anything is that colour: no blending needed.
