@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the placeholder images of the transition overlay's loading
-character (content/images/overlay/): five boat colours, the body and the
-wave. Flat 16 x 16 colour squares; run again to regenerate."""
+"""Writes the placeholder images of the transition overlay
+(content/images/overlay/): for its loading character five boat colours,
+the body and the wave (flat 16 x 16 colour squares), and for the Flash
+kind's circle images a white disc the transition colour tints. Run again
+to regenerate."""
 
 import os
 import struct
@@ -19,16 +21,36 @@ IMAGES = {
 }
 
 
+CIRCLE = "circle.png"
+CIRCLE_SIZE = 64
+
+
+def chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+
+def encode(width, height, colour_type, raw):
+    header = struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
 def png(rgb):
     row = b"\x00" + bytes(rgb) * SIZE
-    raw = row * SIZE
+    return encode(SIZE, SIZE, 2, row * SIZE)
 
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 2, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+def circle_png():
+    """White inside the disc, clear outside, so an image drawn with it is
+    round whatever colour tints it."""
+    half = CIRCLE_SIZE / 2
+    raw = bytearray()
+    for y in range(CIRCLE_SIZE):
+        raw.append(0)
+        for x in range(CIRCLE_SIZE):
+            inside = (x + 0.5 - half) ** 2 + (y + 0.5 - half) ** 2 <= half * half
+            raw.extend((255, 255, 255, 255 if inside else 0))
+    return encode(CIRCLE_SIZE, CIRCLE_SIZE, 6, bytes(raw))
 
 
 def main():
@@ -37,6 +59,8 @@ def main():
     for name, rgb in IMAGES.items():
         with open(os.path.join(folder, name), "wb") as f:
             f.write(png(rgb))
+    with open(os.path.join(folder, CIRCLE), "wb") as f:
+        f.write(circle_png())
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/audio/audio_system.h"
@@ -22,6 +23,12 @@ constexpr int kSoundRate = 48000;
 constexpr double kMaxQueuedSeconds = 0.15;
 
 }  // namespace
+
+Vector2 WindowToScreen(Vector2 point, Vector2 windowSize, Vector2 screenSize) {
+  const float scaleX = screenSize.x / std::max(windowSize.x, 1.0f);
+  const float scaleY = screenSize.y / std::max(windowSize.y, 1.0f);
+  return {point.x * scaleX, screenSize.y - point.y * scaleY};
+}
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(Engine& engine, const std::string& title, int width, int height) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -44,8 +51,8 @@ SdlWindow::SdlWindow(Engine& engine, SDL_Window* window, SDL_Renderer* renderer)
     : engine_(engine), window_(window), renderer_(renderer), drawer_(std::make_unique<SdlDrawer>(renderer)) {
   int w = 0;
   int h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  Screen::SetResolution(static_cast<float>(w), static_cast<float>(h));
+  SDL_GetWindowSize(window_, &w, &h);
+  Resized(w, h);
   OpenSound();
 }
 
@@ -93,13 +100,26 @@ void SdlWindow::QueueSound() {
   SDL_QueueAudio(soundDevice_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(float)));
 }
 
-Vector2 SdlWindow::ToScreen(int windowX, int windowY) const {
-  int windowW = 1;
-  int windowH = 1;
-  SDL_GetWindowSize(window_, &windowW, &windowH);
-  const float scaleX = Screen::width() / static_cast<float>(std::max(windowW, 1));
-  const float scaleY = Screen::height() / static_cast<float>(std::max(windowH, 1));
-  return {static_cast<float>(windowX) * scaleX, Screen::height() - static_cast<float>(windowY) * scaleY};
+// The screen takes the window's new output size together with the window
+// size the pointer is mapped through, and the pointer, which has not
+// moved over the window, moves to where that point now lies on the
+// screen: a press held through the resize goes on from there.
+void SdlWindow::Resized(int windowWidth, int windowHeight) {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  Screen::SetResolution(static_cast<float>(w), static_cast<float>(h));
+  windowSize_ = {static_cast<float>(windowWidth), static_cast<float>(windowHeight)};
+  auto* input = engine_.Get<InputSystem>();
+  if (!mouseSeen_ || input == nullptr) return;
+  lastPointer_ = WindowToScreen(mouseInWindow_, windowSize_, {Screen::width(), Screen::height()});
+  input->Move(lastPointer_);
+}
+
+Vector2 SdlWindow::ToScreen(int windowX, int windowY) {
+  mouseInWindow_ = {static_cast<float>(windowX), static_cast<float>(windowY)};
+  mouseSeen_ = true;
+  return WindowToScreen(mouseInWindow_, windowSize_, {Screen::width(), Screen::height()});
 }
 
 void SdlWindow::SetPaused(bool paused) {
@@ -125,13 +145,9 @@ bool SdlWindow::PumpEvents() {
         break;
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
-          case SDL_WINDOWEVENT_SIZE_CHANGED: {
-            int w = 0;
-            int h = 0;
-            SDL_GetRendererOutputSize(renderer_, &w, &h);
-            Screen::SetResolution(static_cast<float>(w), static_cast<float>(h));
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Resized(event.window.data1, event.window.data2);
             break;
-          }
           case SDL_WINDOWEVENT_MINIMIZED:
           case SDL_WINDOWEVENT_HIDDEN:
           case SDL_WINDOWEVENT_FOCUS_LOST:

@@ -21,6 +21,12 @@ namespace engine {
 class Engine;
 class SdlDrawer;
 
+/// A point of the window (window coordinates from the top-left corner)
+/// on the screen (output pixels from the bottom-left corner), for a window
+/// of `windowSize` drawn on a screen of `screenSize`. Both sizes must be
+/// the ones of the same moment, or a resize makes the pointer jump.
+Vector2 WindowToScreen(Vector2 point, Vector2 windowSize, Vector2 screenSize);
+
 class SdlWindow {
  public:
   /// Opens a resizable window of `width` x `height` pixels for `engine`;
@@ -42,7 +48,9 @@ class SdlWindow {
   void OpenSound();
   void QueueSound();
   void SetPaused(bool paused);
-  Vector2 ToScreen(int windowX, int windowY) const;
+  void Resized(int windowWidth, int windowHeight);
+  /// Also remembers the point as the mouse's place over the window.
+  Vector2 ToScreen(int windowX, int windowY);
 
   Engine& engine_;
   SDL_Window* window_;
@@ -52,6 +60,9 @@ class SdlWindow {
   bool pressed_ = false;
   bool paused_ = false;
   Vector2 lastPointer_;
+  Vector2 windowSize_;     // as of the last size the events reported
+  Vector2 mouseInWindow_;  // the mouse's last window point
+  bool mouseSeen_ = false;
   std::uint64_t nextFrameAt_ = 0;  // performance counter ticks
 };
 

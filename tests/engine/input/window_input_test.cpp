@@ -47,7 +47,34 @@ void PushWindowEvent(Uint8 what) {
   SDL_PushEvent(&event);
 }
 
+// The one window open: the window under test.
+SDL_Window* OpenWindow() {
+  for (Uint32 id = 1; id < 4096; ++id) {
+    if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+// A window point lands on the same place of the screen at any window size,
+// and on a screen of more pixels than the window (a high-density display).
+TEST(input_window, WindowPointsMapOntoTheScreenAtEverySize) {
+  struct Case {
+    engine::Vector2 point, window, screen, want;
+  };
+  const Case cases[] = {
+      {{100, 50}, {800, 600}, {800, 600}, {100, 550}},
+      {{100, 50}, {1600, 1200}, {1600, 1200}, {100, 1150}},
+      {{100, 50}, {800, 600}, {1600, 1200}, {200, 1100}},
+      {{0, 600}, {800, 600}, {800, 600}, {0, 0}},
+      {{5, 5}, {0, 0}, {800, 600}, {4000, -2400}},  // a window of no size yet divides by one
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(engine::WindowToScreen(c.point, c.window, c.screen), c.want)
+        << c.point.x << ", " << c.point.y << " on a window of " << c.window.x << " x " << c.window.y;
+  }
+}
 
 // Press, drag and release of the mouse arrive as the single pointer, in
 // screen pixels from the bottom-left corner; the window's size is the
@@ -72,6 +99,44 @@ TEST_F(input, WindowMouseDragIsTheGamesPointer) {
   EXPECT_EQ(pointer.position(), (engine::Vector2{300, 450}));
 
   PushButton(SDL_MOUSEBUTTONUP, 300, 150);
+  ASSERT_TRUE(window->PumpEvents());
+  Frame();
+  EXPECT_TRUE(pointer.wentUp());
+  EXPECT_FALSE(pointer.pressed());
+}
+
+// A resize in the middle of a drag keeps the pointer over the same point
+// of the window: a motion that came before the resize is read at the old
+// size, the pointer then moves to that point's place on the resized
+// screen, and the press goes on and ends there.
+TEST_F(input, WindowResizeMidDragKeepsThePointerInStep) {
+  auto window = OpenDummyWindow(engine());
+  ASSERT_TRUE(window);
+  window->PumpEvents();  // what opening the window itself reported
+  SDL_Window* sdlWindow = OpenWindow();
+  ASSERT_NE(sdlWindow, nullptr);
+  const engine::PointerState& pointer = in().pointer();
+
+  PushButton(SDL_MOUSEBUTTONDOWN, 100, 50);
+  ASSERT_TRUE(window->PumpEvents());
+  Frame();
+  ASSERT_TRUE(pointer.wentDown());
+
+  PushMotion(200, 150);
+  SDL_SetWindowSize(sdlWindow, 1600, 1200);
+  ASSERT_TRUE(window->PumpEvents());
+  Frame();
+  EXPECT_EQ(engine::Screen::width(), 1600.0f);
+  EXPECT_EQ(engine::Screen::height(), 1200.0f);
+  EXPECT_TRUE(pointer.pressed());
+  EXPECT_EQ(pointer.position(), (engine::Vector2{200, 1050})) << "the same window point on the taller screen";
+
+  PushMotion(300, 300);
+  ASSERT_TRUE(window->PumpEvents());
+  Frame();
+  EXPECT_EQ(pointer.position(), (engine::Vector2{300, 900}));
+
+  PushButton(SDL_MOUSEBUTTONUP, 300, 300);
   ASSERT_TRUE(window->PumpEvents());
   Frame();
   EXPECT_TRUE(pointer.wentUp());

@@ -14,7 +14,9 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/storage/resources.h"
+#include "engine/ui/image.h"
 #include "game/foundation/scene_transition_seam.h"
+#include "game/foundation/utilities.h"
 #include "game/presentation/scene_transition_manager.h"
 #include "tests/game/presentation/overlay_test_content.h"
 
@@ -342,8 +344,20 @@ TEST(presentation, ShippedOverlayTemplateRunsACycleWithoutComplaint) {
   ASSERT_NE(skeleton, nullptr);
   for (const char* skin : {"Boat_1", "Boat_2", "Boat_3", "Boat_4", "Boat_5"})
     EXPECT_NE(skeleton->data().FindSkin(skin), nullptr) << skin;
+  // The Flash kind's circles are round pictures, shown only while a flash
+  // plays.
+  const auto flashCirclesShown = [&] {
+    int shown = 0;
+    for (const char* name : {"Circle Follower", "Circle Follower Fade", "Circle Start", "Circle Fade"}) {
+      const engine::GameObject* circle = game::Utilities::FindObject(overlay->gameObject(), name);
+      EXPECT_TRUE(circle != nullptr && circle->GetComponent<engine::Image>()->sprite()) << name;
+      if (circle != nullptr && circle->activeInHierarchy()) ++shown;
+    }
+    return shown;
+  };
   Seconds(t, 1.5f);
   EXPECT_EQ(StateOf(*overlay, "Windscreen"), "Close");
+  EXPECT_EQ(flashCirclesShown(), 0);
   engine::EventSystem* events = engine::EventSystem::current();
   ASSERT_NE(events, nullptr);
   for (const Type type : {Type::Fade, Type::Flash}) {
@@ -355,8 +369,10 @@ TEST(presentation, ShippedOverlayTemplateRunsACycleWithoutComplaint) {
     EXPECT_FALSE(events->enabled()) << engine::EnumName(type);
     EXPECT_EQ(overlay->m_SkallowinSkeGraphic->color.a, 1.0f) << engine::EnumName(type);
     EXPECT_TRUE(overlay->m_ThreatsGO->activeSelf()) << engine::EnumName(type);
+    EXPECT_EQ(flashCirclesShown(), type == Type::Flash ? 4 : 0) << engine::EnumName(type);
     overlay->CloseAllTransitions(0);
     Seconds(t, 0.6f);
+    EXPECT_EQ(flashCirclesShown(), 0) << engine::EnumName(type);
     EXPECT_TRUE(events->enabled()) << engine::EnumName(type);
     EXPECT_EQ(overlay->m_SkallowinSkeGraphic->color.a, 0.0f) << engine::EnumName(type);
     EXPECT_FALSE(overlay->m_ThreatsGO->activeSelf()) << engine::EnumName(type);
