@@ -14,7 +14,7 @@
 #include "game/foundation/global_define.h"
 #include "game/minigames/construction_food_jeep/excavator/minigame_excavator.h"
 #include "game/minigames/construction_food_jeep/excavator/stone.h"
-#include "game/presentation/scene_transition_manager.h"
+#include "tests/game/minigames/minigame_scene_support.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -31,14 +31,9 @@ TEST(minigames, ExcavatorSceneFreesEveryTrappedCharacterAndHandsOverToTheDecorat
     testing_support::TempFolder data;
     engine::Engine engine({PIMBLE_CONTENT_DIR, data.path(), 1});
     engine::LogCapture log;
-    ASSERT_NE(game::CSceneTransitionManager::Instance(), nullptr);
-    engine.StepFrames(90, kFrame);  // the opening curtain
+    ASSERT_NO_FATAL_FAILURE(
+        minigame_scene_test::StartMinigameScene(engine, game::CAR_TYPE::EXCAVATOR, character, kScene));
     game::GameManager* manager = game::GameManager::Instance();
-    manager->CarType = game::CAR_TYPE::EXCAVATOR;
-    manager->RandomCharacter({character}, false);
-    engine.scenes().LoadScene(kScene);
-    engine.StepFrames(30, kFrame);
-    ASSERT_EQ(engine.scenes().activeSceneName(), kScene);
     game::MinigameExcavator* minigame = game::MinigameExcavator::Instance();
     ASSERT_NE(minigame, nullptr);
     EXPECT_NEAR(minigame->p_zoomInOrthSize, 375.0f, 0.01f);

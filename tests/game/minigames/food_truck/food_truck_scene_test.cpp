@@ -15,7 +15,7 @@
 #include "game/minigames/construction_food_jeep/food_truck/food.h"
 #include "game/minigames/construction_food_jeep/food_truck/minigame_food_truck.h"
 #include "game/minigames/construction_food_jeep/icon/touching_icon.h"
-#include "game/presentation/scene_transition_manager.h"
+#include "tests/game/minigames/minigame_scene_support.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -47,14 +47,9 @@ TEST(minigames, FoodTruckSceneServesEveryCustomerAndHandsOverToTheDecoration) {
     testing_support::TempFolder data;
     engine::Engine engine({PIMBLE_CONTENT_DIR, data.path(), 1});
     engine::LogCapture log;
-    ASSERT_NE(game::CSceneTransitionManager::Instance(), nullptr);
-    engine.StepFrames(90, kFrame);  // the opening curtain
+    ASSERT_NO_FATAL_FAILURE(
+        minigame_scene_test::StartMinigameScene(engine, game::CAR_TYPE::FOOD_TRUCK, character, kScene));
     game::GameManager* manager = game::GameManager::Instance();
-    manager->CarType = game::CAR_TYPE::FOOD_TRUCK;
-    manager->RandomCharacter({character}, false);
-    engine.scenes().LoadScene(kScene);
-    engine.StepFrames(30, kFrame);
-    ASSERT_EQ(engine.scenes().activeSceneName(), kScene);
     game::MinigameFoodTruck* truck = game::MinigameFoodTruck::Instance();
     ASSERT_NE(truck, nullptr);
     ASSERT_EQ(truck->m_queue.size(), 3u);

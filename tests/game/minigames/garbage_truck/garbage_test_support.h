@@ -18,7 +18,7 @@
 #include "game/foundation/game_manager.h"
 #include "game/foundation/global_define.h"
 #include "game/minigames/road_rescue/garbage_truck/garbage_car.h"
-#include "game/presentation/scene_transition_manager.h"
+#include "tests/game/minigames/minigame_scene_support.h"
 #include "tests/support/engine_fixture.h"
 
 namespace garbage_test {
@@ -28,24 +28,14 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 /// The shipped scene for a character, uncovered.
 struct GarbageScene {
   void Load(game::CHARACTER_ENUM character = game::CHARACTER_ENUM::NUVIK) {
-    ASSERT_NE(game::CSceneTransitionManager::Instance(), nullptr);
-    engine_.StepFrames(90, kFrame);  // the opening curtain
-    game::GameManager* manager = game::GameManager::Instance();
-    manager->CarType = game::CAR_TYPE::GARBAGE_TRUCK;
-    manager->RandomCharacter({character}, false);
-    engine_.scenes().LoadScene(game::GlobalDefine::PIMBLECAR_MINIGAME_GARBAGETRUCK);
-    engine_.StepFrames(2, kFrame);
-    ASSERT_EQ(engine_.scenes().activeSceneName(), game::GlobalDefine::PIMBLECAR_MINIGAME_GARBAGETRUCK);
+    ASSERT_NO_FATAL_FAILURE(minigame_scene_test::StartMinigameScene(
+        engine_, game::CAR_TYPE::GARBAGE_TRUCK, character,
+        game::GlobalDefine::PIMBLECAR_MINIGAME_GARBAGETRUCK, 2, kFrame));
     truck_ = game::Garbage_Car::ST_Instance();
     ASSERT_NE(truck_, nullptr);
   }
   void Seconds(float s) { engine_.StepFrames(static_cast<int>(s * 60.0f + 0.5f), kFrame); }
-  engine::GameObject* Find(const std::string& name) {
-    for (engine::GameObject* go : engine_.world().AllObjects()) {
-      if (go->name() == name && !go->pendingDestroy()) return go;
-    }
-    return nullptr;
-  }
+  engine::GameObject* Find(const std::string& name) { return minigame_scene_test::FindByName(engine_, name); }
   engine::Vector2 Screen(engine::Vector3 world) {
     return engine::Camera::main()->WorldToScreenPoint(world).xy();
   }

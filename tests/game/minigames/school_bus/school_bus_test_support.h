@@ -20,7 +20,7 @@
 #include "game/minigames/road_rescue/school_bus/minigame_school_bus.h"
 #include "game/minigames/road_rescue/school_bus/school_bus_car.h"
 #include "game/minigames/road_rescue/two_tile_road/move_bg_school_bus.h"
-#include "game/presentation/scene_transition_manager.h"
+#include "tests/game/minigames/minigame_scene_support.h"
 #include "tests/support/engine_fixture.h"
 
 namespace school_bus_test {
@@ -30,14 +30,9 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 /// The shipped scene for a character, uncovered.
 struct BusScene {
   void Load(game::CHARACTER_ENUM character = game::CHARACTER_ENUM::TANSU) {
-    ASSERT_NE(game::CSceneTransitionManager::Instance(), nullptr);
-    engine_.StepFrames(90, kFrame);  // the opening curtain
-    game::GameManager* manager = game::GameManager::Instance();
-    manager->CarType = game::CAR_TYPE::SCHOOL_BUS;
-    manager->RandomCharacter({character}, false);
-    engine_.scenes().LoadScene(game::GlobalDefine::PIMBLECAR_MINIGAME_SCHOOLBUS);
-    engine_.StepFrames(2, kFrame);
-    ASSERT_EQ(engine_.scenes().activeSceneName(), game::GlobalDefine::PIMBLECAR_MINIGAME_SCHOOLBUS);
+    ASSERT_NO_FATAL_FAILURE(
+        minigame_scene_test::StartMinigameScene(engine_, game::CAR_TYPE::SCHOOL_BUS, character,
+                                                game::GlobalDefine::PIMBLECAR_MINIGAME_SCHOOLBUS, 2, kFrame));
     bus_ = game::SchoolBusCar::ST_Instance();
     road_ = game::MoveBG_SchoolBus::ST_Instance();
     ASSERT_NE(bus_, nullptr);
@@ -52,12 +47,7 @@ struct BusScene {
     Seconds(4.2f);  // the runners reach their posts
   }
   void Seconds(float s) { engine_.StepFrames(static_cast<int>(s * 60.0f + 0.5f), kFrame); }
-  engine::GameObject* Find(const std::string& name) {
-    for (engine::GameObject* go : engine_.world().AllObjects()) {
-      if (go->name() == name && !go->pendingDestroy()) return go;
-    }
-    return nullptr;
-  }
+  engine::GameObject* Find(const std::string& name) { return minigame_scene_test::FindByName(engine_, name); }
   engine::Vector2 Screen(engine::Vector3 world) {
     return engine::Camera::main()->WorldToScreenPoint(world).xy();
   }

@@ -14,7 +14,7 @@
 #include "game/foundation/global_define.h"
 #include "game/minigames/road_rescue/tank/bots_tank.h"
 #include "game/minigames/road_rescue/tank/minigame_tank_manager.h"
-#include "game/presentation/scene_transition_manager.h"
+#include "tests/game/minigames/minigame_scene_support.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -24,12 +24,7 @@ using game::CHARACTER_ENUM;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr const char* kScene = "PimbleCar_MG_Tank";
 
-engine::GameObject* FindByName(engine::Engine& engine, const std::string& name) {
-  for (engine::GameObject* go : engine.world().AllObjects()) {
-    if (go->name() == name && !go->pendingDestroy()) return go;
-  }
-  return nullptr;
-}
+using minigame_scene_test::FindByName;
 
 // The balloon of a black bot still hanging, or null.
 engine::GameObject* BlackBalloon(engine::Engine& engine) {
@@ -42,21 +37,15 @@ engine::GameObject* BlackBalloon(engine::Engine& engine) {
 }
 
 TEST(minigames, TankSceneShootsDownTheBlackBotsAndHandsOverToTheDecoration) {
-  for (const CHARACTER_ENUM character :
-       {CHARACTER_ENUM::OLKA, CHARACTER_ENUM::DREK, CHARACTER_ENUM::NUVIK}) {
+  for (const CHARACTER_ENUM character : {CHARACTER_ENUM::OLKA, CHARACTER_ENUM::DREK, CHARACTER_ENUM::NUVIK}) {
     const std::string name(engine::EnumName(character));
     SCOPED_TRACE(name);
     testing_support::TempFolder data;
     engine::Engine engine({PIMBLE_CONTENT_DIR, data.path(), 1});
     engine::LogCapture log;
-    ASSERT_NE(game::CSceneTransitionManager::Instance(), nullptr);
-    engine.StepFrames(90, kFrame);  // the opening curtain
+    ASSERT_NO_FATAL_FAILURE(
+        minigame_scene_test::StartMinigameScene(engine, game::CAR_TYPE::TANK, character, kScene));
     game::GameManager* manager = game::GameManager::Instance();
-    manager->CarType = game::CAR_TYPE::TANK;
-    manager->RandomCharacter({character}, false);
-    engine.scenes().LoadScene(kScene);
-    engine.StepFrames(30, kFrame);
-    ASSERT_EQ(engine.scenes().activeSceneName(), kScene);
     game::MinigameTankManager* minigame = game::MinigameTankManager::Instance();
     ASSERT_NE(minigame, nullptr);
 
