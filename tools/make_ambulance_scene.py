@@ -27,8 +27,9 @@ from pathlib import Path
 
 from closing_storyboards import character_picture
 from content_files import ref, write_json, write_tone
-from two_tile_road import (FIGURE_Z, SCALE_AWAY, box, box_picture, frame, node, one_bone_skeleton, panels,
-                           skeleton_component, source, sprite, vehicle, write_common, write_picture)
+from scene_parts import box_picture
+from two_tile_road import (FIGURE_Z, SCALE_AWAY, box, frame, node, one_bone_skeleton, panels, skeleton_component,
+                           source, sprite, vehicle, write_common, write_picture)
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"

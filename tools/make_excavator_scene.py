@@ -26,8 +26,9 @@ Re-running rewrites the same bytes.
 
 from pathlib import Path
 
-from closing_storyboards import picture_path, storyboard_objects, template_refs
-from content_files import png, ref, screen_adapter, write_json, write_tone
+from closing_storyboards import picture_path
+from content_files import png, ref, write_file, write_json, write_tone
+from scene_parts import box_picture, main_camera, sprite_object, storyboard_loader, ui_manager
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -53,15 +54,6 @@ FIGURES = {
 VOICE_PITCH = {"OLKA": 620.0, "DREK": 300.0, "TANSU": 760.0}
 
 # ---------------------------------------------------------------- pictures
-
-
-def box_picture(w, h, rgb, border):
-    def pixel(x, y):
-        edge = x in (0, w - 1) or y in (0, h - 1)
-        c = border if edge else rgb
-        return (c[0], c[1], c[2], 255)
-
-    return png(w, h, pixel)
 
 
 def round_picture(px, rgb):
@@ -156,11 +148,7 @@ def voice_path(clip):
 
 def sprite(name, picture, px, size, position=(0, 0), order=0, active=True):
     scale = [size[0] / px[0] * 100.0, size[1] / px[1] * 100.0, 1]
-    node = {"name": name, "transform": {"position": [position[0], position[1], 0], "scale": scale},
-            "components": [{"type": "SpriteRenderer", "fields": {"sprite": {"asset": picture}, "sortingOrder": order}}]}
-    if not active:
-        node["active"] = False
-    return node
+    return sprite_object(name, picture, scale, position, order, layer=None, active=active)
 
 
 def skeleton_component(asset, animation, loop, order, time_scale=1.0):
@@ -260,20 +248,8 @@ def scene():
         "p_subCharacters": [ref("figure_TANSU_stand", "CharacterExcavator")],
         "p_camUtils": ref("camera", "CameraUtils"), "p_zoomInOrthSize": 500.0, "stopPoint": ref("stop")}}]}
     # PlayFinal puts the loader at the origin, in the middle of the view.
-    loader = {"name": "STB_Loader", "id": "loader", "components": [
-        {"type": "STB_Loader", "fields": {"p_minigame": ref("minigame"),
-                                          "p_stbTemplates": template_refs("EXCAVATOR")}}],
-        "children": storyboard_objects("EXCAVATOR", position=(0.0, 0.0))}
-    return {"objects": [
-        {"name": "Main Camera", "id": "camera", "tag": "MainCamera", "transform": {"position": [0.0, 0.0, -10]},
-         "components": [screen_adapter(540.0), {"type": "Camera", "fields": {"orthographicSize": 540.0,
-                                                      "backgroundColor": [0.75, 0.86, 0.95, 1]}},
-                        {"type": "CameraUtils", "fields": {"p_zoomSpeed": 400.0}}]},
-        {"name": "UIManager", "components": [{"type": "UIManager", "fields": {"p_gameMode": "MINIGAME",
-                                                                            "p_carType": "EXCAVATOR"}}]},
-        loader,
-        minigame,
-        manager]}
+    camera = main_camera([0.75, 0.86, 0.95, 1], {"type": "CameraUtils", "fields": {"p_zoomSpeed": 400.0}})
+    return {"objects": [camera, ui_manager("EXCAVATOR"), storyboard_loader("EXCAVATOR"), minigame, manager]}
 
 
 def main():
@@ -285,8 +261,7 @@ def main():
         for i, clip in enumerate(FIGURES[character][2]):
             write_tone(CONTENT / voice_path(clip), 0.3, VOICE_PITCH[character] * (1 + 0.1 * i), 1.1)
     for path, make in PICTURES.items():
-        (CONTENT / path).parent.mkdir(parents=True, exist_ok=True)
-        (CONTENT / path).write_bytes(make())
+        write_file(CONTENT / path, make())
 
 
 if __name__ == "__main__":

@@ -24,8 +24,9 @@ Re-running rewrites the same bytes.
 from pathlib import Path
 
 from content_files import ref, write_json
-from two_tile_road import (FIGURE_Z, box, box_picture, frame, node, one_bone_skeleton, panels, skeleton_component,
-                           source, sprite, vehicle, write_common, write_picture)
+from scene_parts import box_picture
+from two_tile_road import (FIGURE_Z, box, frame, node, one_bone_skeleton, panels, skeleton_component, source, sprite,
+                           vehicle, write_common, write_picture)
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
