@@ -33,7 +33,7 @@ occupants carry no collider, so a tap on them reaches the balcony beneath.
 from pathlib import Path
 
 from content_files import png, ref, write_file, write_json, write_tone
-from scene_parts import box_picture, main_camera, sprite_object, storyboard_loader, ui_manager
+from scene_parts import box_picture, main_camera, one_bone_skeleton, sprite_object, storyboard_loader, ui_manager
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
 
@@ -132,13 +132,8 @@ def skeleton(name, picture, size, animations):
     anims = {}
     for anim, seconds in animations.items():
         keys = [{"time": round(k["time"] * seconds, 4), "x": k["x"], "y": k["y"]} for k in bob]
-        anims[anim] = {"duration": seconds, "bones": {"body": {"translate": keys}}}
-    return {"skeleton": {"name": name},
-            "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
-            "slots": [{"name": "body", "bone": "body", "attachment": "body"}],
-            "skins": [{"name": "default", "attachments": {"body": {"body": {
-                "path": picture, "width": size[0], "height": size[1]}}}}],
-            "animations": anims}
+        anims[anim] = (seconds, {"translate": keys})
+    return one_bone_skeleton(name, picture, size, anims)
 
 
 def figure(name, ident, skeleton_path, animation, component, voices=None, children=None, controller=False):

@@ -33,7 +33,8 @@ from pathlib import Path
 import ingredient_icons
 from closing_storyboards import character_picture
 from content_files import png, ref, write_file, write_json, write_tone
-from scene_parts import audio_clips, box_picture, main_camera, sprite_object, storyboard_loader, ui_manager
+from scene_parts import (audio_clips, box_picture, main_camera, one_bone_skeleton, sprite_object, storyboard_loader,
+                         ui_manager)
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -112,17 +113,6 @@ def skeleton_path(name):
     return "skeletons/agitator/%s.json" % name
 
 
-def one_part_skeleton(name, image, size, animations):
-    """A one-bone skeleton showing `image`; animations: name -> (seconds, bone keys)."""
-    return {"skeleton": {"name": name},
-            "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
-            "slots": [{"name": "body", "bone": "body", "attachment": "body"}],
-            "skins": [{"name": "default", "attachments": {"body": {"body": {
-                "path": image, "width": size[0], "height": size[1]}}}}],
-            "animations": {a: {"duration": seconds, "bones": {"body": keys}} for a, (seconds, keys) in
-                           animations.items()}}
-
-
 def bob(seconds, height=8):
     return {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": seconds / 2, "x": 0, "y": height},
                           {"time": seconds, "x": 0, "y": 0}]}
@@ -140,7 +130,7 @@ def fill(seconds, start, end):
 def truck_skeleton():
     """The truck's body and its drum, which turns while it pours."""
     turn = {"rotate": [{"time": 0, "angle": 0}, {"time": POUR_SECONDS, "angle": -360}]}
-    data = one_part_skeleton("Truck", picture("Truck"), (360, 150),
+    data = one_bone_skeleton("Truck", picture("Truck"), (360, 150),
                              {"DoXiMang": (POUR_SECONDS, shake(POUR_SECONDS, 3)), "Idle": (1.0, bob(1.0, 2)),
                               "Run": (0.5, bob(0.5, 4)), "Fun": (1.0, shake(1.0, 4))})
     data["bones"].append({"name": "drum", "parent": "body", "x": 40, "y": 110})
@@ -152,7 +142,7 @@ def truck_skeleton():
 
 def tub_skeleton():
     """The tub and the concrete in it, which fills halfway at each pour."""
-    data = one_part_skeleton("Tub", picture("Tub"), (260, 90),
+    data = one_bone_skeleton("Tub", picture("Tub"), (260, 90),
                              {"DoVaoThao_Lan1": (1.0, {}), "DoVaoThao_Lan2": (1.0, {})})
     data["bones"].append({"name": "concrete", "parent": "body", "y": -30})
     data["slots"].append({"name": "concrete", "bone": "concrete", "attachment": "concrete"})
@@ -164,18 +154,18 @@ def tub_skeleton():
 
 
 def item_skeleton(kind):
-    return one_part_skeleton("Item_" + kind, picture("Item_" + kind), (120, 120),
+    return one_bone_skeleton("Item_" + kind, picture("Item_" + kind), (120, 120),
                              {"Idle": (1.0, bob(1.0, 4)), "Wrong": (0.5, shake(0.5))})
 
 
 def figure_skeleton(character, animations):
-    return one_part_skeleton(character, picture("Char_" + character), (150, 150),
+    return one_bone_skeleton(character, picture("Char_" + character), (150, 150),
                              {a: (1.0, shake(1.0, 8) if "Surprise" in a or "Suprise" in a or a.endswith("Final")
                                   else bob(1.0)) for a in animations})
 
 
 def finish_skeleton(name, animations):
-    return one_part_skeleton(name, picture(name), (420, 300),
+    return one_bone_skeleton(name, picture(name), (420, 300),
                              {a: (1.0, bob(1.0, 3)) if a.endswith("_Wait") else
                               (FINISH_SECONDS, fill(FINISH_SECONDS, 0.2, 1.0)) for a in animations})
 

@@ -28,7 +28,7 @@ from pathlib import Path
 
 from closing_storyboards import picture_path
 from content_files import png, ref, write_file, write_json, write_tone
-from scene_parts import box_picture, main_camera, sprite_object, storyboard_loader, ui_manager
+from scene_parts import box_picture, main_camera, one_bone_skeleton, sprite_object, storyboard_loader, ui_manager
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -79,44 +79,36 @@ PICTURES = {
 
 # ---------------------------------------------------------------- skeletons
 
-def picture_skeleton(name, picture, size, animations):
-    return {"skeleton": {"name": name}, "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
-            "slots": [{"name": "body", "bone": "body", "attachment": "body"}],
-            "skins": [{"name": "default", "attachments": {"body": {"body": {
-                "path": picture, "width": size[0], "height": size[1]}}}}],
-            "animations": animations}
-
+# An animation as (seconds, body bone timelines), as one_bone_skeleton takes it.
 
 def nod(seconds, angle):
-    return {"duration": seconds, "bones": {"body": {"rotate": [
-        {"time": 0, "angle": 0}, {"time": seconds / 2, "angle": angle}, {"time": seconds, "angle": 0}]}}}
+    return seconds, {"rotate": [{"time": 0, "angle": 0}, {"time": seconds / 2, "angle": angle},
+                                {"time": seconds, "angle": 0}]}
 
 
 def hop(seconds, height):
-    return {"duration": seconds, "bones": {"body": {"translate": [
-        {"time": 0, "x": 0, "y": 0}, {"time": seconds / 2, "x": 0, "y": height}, {"time": seconds, "x": 0, "y": 0}]}}}
+    return seconds, {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": seconds / 2, "x": 0, "y": height},
+                                   {"time": seconds, "x": 0, "y": 0}]}
 
 
 def excavator_skeleton():
-    return picture_skeleton("Excavator", "images/excavator/Excavator.png", (260, 150),
-                            {"Idle": hop(1.0, 2), "Run": hop(0.4, 6), "Fun": nod(0.8, 8)})
+    return one_bone_skeleton("Excavator", "images/excavator/Excavator.png", (260, 150),
+                             {"Idle": hop(1.0, 2), "Run": hop(0.4, 6), "Fun": nod(0.8, 8)})
 
 
 def sub_excavator_skeleton():
-    return picture_skeleton("SubExcavator", "images/excavator/Excavator.png", (260, 150),
-                            {"Xe_MucDa_1": nod(1.0, -15), "Xe_Wait_2": hop(0.5, 3), "Xe_XaDa_3": nod(1.0, 15)})
+    return one_bone_skeleton("SubExcavator", "images/excavator/Excavator.png", (260, 150),
+                             {"Xe_MucDa_1": nod(1.0, -15), "Xe_Wait_2": hop(0.5, 3), "Xe_XaDa_3": nod(1.0, 15)})
 
 
 def stone_skeleton():
-    lift = {"duration": 1.0, "bones": {"body": {"translate": [{"time": 0, "x": 0, "y": 0},
-                                                              {"time": 1.0, "x": 0, "y": 160}]}}}
-    return picture_skeleton("RockTop", "images/excavator/RockTop.png", (240, 120), {"Da_Muc_LopTren": lift})
+    lift = (1.0, {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": 1.0, "x": 0, "y": 160}]})
+    return one_bone_skeleton("RockTop", "images/excavator/RockTop.png", (240, 120), {"Da_Muc_LopTren": lift})
 
 
 def rubble_skeleton():
-    fall = {"duration": 0.8, "bones": {"body": {"scale": [{"time": 0, "x": 1, "y": 1},
-                                                          {"time": 0.8, "x": 0.2, "y": 0.2}]}}}
-    return picture_skeleton("Rubble", "images/excavator/Rubble.png", (260, 120), {"XaDa_Final": fall})
+    fall = (0.8, {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.8, "x": 0.2, "y": 0.2}]})
+    return one_bone_skeleton("Rubble", "images/excavator/Rubble.png", (260, 120), {"XaDa_Final": fall})
 
 
 def figure_skeleton(character):
@@ -125,7 +117,7 @@ def figure_skeleton(character):
     for name in names:
         looped = name.endswith(("Hurt", "Faint", "QuayMongMong", "walk", "Walk", "Run", "Move"))
         animations[name] = hop(0.6, 10) if looped else nod(0.6, 12)
-    return picture_skeleton("Excavator_" + character, picture_path(character), (140, 140), animations)
+    return one_bone_skeleton("Excavator_" + character, picture_path(character), (140, 140), animations)
 
 
 def skeleton_path(character):

@@ -31,8 +31,8 @@ from pathlib import Path
 import ingredient_icons
 from closing_storyboards import picture_path
 from content_files import ref, write_file, write_json, write_tone
-from make_agitator_scene import CHOOSE_CLIPS, blob_picture, bob, one_part_skeleton, shake, sprite, square_picture
-from scene_parts import audio_clips, main_camera, storyboard_loader, ui_manager
+from make_agitator_scene import CHOOSE_CLIPS, blob_picture, bob, shake, sprite, square_picture
+from scene_parts import audio_clips, main_camera, one_bone_skeleton, storyboard_loader, ui_manager
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -88,14 +88,14 @@ def skeleton_path(name):
 
 
 def food_skeleton(kind, stem):
-    return one_part_skeleton("Food_" + kind, picture("Food_" + kind), (110, 110),
+    return one_bone_skeleton("Food_" + kind, picture("Food_" + kind), (110, 110),
                              {"FoodTruck_%s_Wait" % stem: (1.0, bob(1.0, 4)),
                               "FoodTruck_%s_Wrong" % stem: (0.5, shake(0.5))})
 
 
 def customer_skeleton(character):
     animations, _ = CUSTOMERS[character]
-    return one_part_skeleton("FoodTruck_" + character, picture_path(character), CUSTOMER_BOX,
+    return one_bone_skeleton("FoodTruck_" + character, picture_path(character), CUSTOMER_BOX,
                              {a: (0.8, bob(0.8, 10) if a.endswith(("Walk", "walk", "Food", "CamBanhDi"))
                                   else shake(0.8, 6)) for a in animations})
 

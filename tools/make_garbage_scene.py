@@ -36,8 +36,8 @@ from pathlib import Path
 
 from content_files import ref, write_json, write_tone
 from scene_parts import box_picture, main_camera, ui_manager
-from two_tile_road import (FIGURE_Z, PANEL, ROAD_BACKGROUND, box, engine_sounds, node, one_bone_skeleton,
-                           skeleton_component, sprite, write_picture)
+from two_tile_road import (FIGURE_Z, PANEL, ROAD_BACKGROUND, box, engine_sounds, node, skeleton_component, sprite,
+                           swaying_skeleton, write_picture)
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -186,10 +186,10 @@ def main():
     write_json(CONTENT / BIN_ANIMATOR, bin_animator())
     skeletons = {
         "GarbageTruck": truck_skeleton(),
-        "DriveTruck": one_bone_skeleton("DriveTruck", IMAGES + "Truck.png", (420, 200), [("Run", 0.5), ("Idle", 1.0)]),
-        "GarbageBot": one_bone_skeleton("GarbageBot", IMAGES + "Bot.png", (90, 130), [("Wait", 0.8)]),
-        "Olka": one_bone_skeleton("Olka", IMAGES + "Olka.png", (120, 200),
-                                  [("Decor_Car_Wait", 1.0), ("Decor_Car_Fun", 0.8)]),
+        "DriveTruck": swaying_skeleton("DriveTruck", IMAGES + "Truck.png", (420, 200), [("Run", 0.5), ("Idle", 1.0)]),
+        "GarbageBot": swaying_skeleton("GarbageBot", IMAGES + "Bot.png", (90, 130), [("Wait", 0.8)]),
+        "Olka": swaying_skeleton("Olka", IMAGES + "Olka.png", (120, 200),
+                                 [("Decor_Car_Wait", 1.0), ("Decor_Car_Fun", 0.8)]),
     }
     for name, doc in skeletons.items():
         write_json(CONTENT / skeleton_asset(name), doc)

@@ -29,7 +29,7 @@ from pathlib import Path
 
 from closing_storyboards import character_picture
 from content_files import body_shape, flag_shape, png, ref, wheel_shape, write_file, write_json, write_wave
-from scene_parts import main_camera, source, sprite_object, storyboard_loader, ui_manager
+from scene_parts import main_camera, one_bone_skeleton, source, sprite_object, storyboard_loader, ui_manager
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -93,13 +93,8 @@ PICTURES = {
 def driver_skeleton(character, prefix):
     sway = [{"time": 0, "angle": 0}, {"time": 0.25, "angle": 6}, {"time": 0.5, "angle": 0}]
     bob = [{"time": 0, "x": 0, "y": 0}, {"time": 0.5, "x": 0, "y": 6}, {"time": 1.0, "x": 0, "y": 0}]
-    return {"skeleton": {"name": "Driver_" + character},
-            "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
-            "slots": [{"name": "body", "bone": "body", "attachment": "body"}],
-            "skins": [{"name": "default", "attachments": {"body": {"body": {
-                "path": "images/jeep/Driver_%s.png" % character, "width": 70, "height": 70}}}}],
-            "animations": {prefix + "_Wait": {"duration": 1.0, "bones": {"body": {"translate": bob}}},
-                           prefix + "_Drive": {"duration": 0.5, "bones": {"body": {"rotate": sway}}}}}
+    return one_bone_skeleton("Driver_" + character, "images/jeep/Driver_%s.png" % character, (70, 70),
+                             {prefix + "_Wait": (1.0, {"translate": bob}), prefix + "_Drive": (0.5, {"rotate": sway})})
 
 
 # ---------------------------------------------------------------- sounds

@@ -13,7 +13,7 @@ or bus's trigger box, so the touch reaches the figure.
 
 from closing_storyboards import storyboard_objects, template_refs
 from content_files import ref, write_file, write_json, write_tone
-from scene_parts import main_camera, ui_manager
+from scene_parts import main_camera, one_bone_skeleton, ui_manager
 
 PANEL = 1920.0
 FIGURE_Z = -2.0  # figures and their groups lie in front of the vehicle
@@ -70,18 +70,13 @@ def skeleton_component(asset, animation, loop=True, layer="Item", order=5):
         "renderer": {"sortingLayerName": layer, "sortingOrder": order}}}
 
 
-def one_bone_skeleton(name, picture, size, animations):
+def swaying_skeleton(name, picture, size, animations):
     """A skeleton of one picture whose animations (name, seconds) sway it."""
     anims = {}
     for anim, seconds in animations:
         sway = [{"time": 0, "angle": 0}, {"time": seconds / 2, "angle": 4}, {"time": seconds, "angle": 0}]
-        anims[anim] = {"duration": seconds, "bones": {"body": {"rotate": sway}}}
-    return {"skeleton": {"name": name},
-            "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
-            "slots": [{"name": "body", "bone": "body", "attachment": "body"}],
-            "skins": [{"name": "default", "attachments": {"body": {"body": {
-                "path": picture, "width": size[0], "height": size[1]}}}}],
-            "animations": anims}
+        anims[anim] = (seconds, {"rotate": sway})
+    return one_bone_skeleton(name, picture, size, anims)
 
 
 def animators():
