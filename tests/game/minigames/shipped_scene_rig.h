@@ -22,10 +22,10 @@
 namespace minigame_scene_test {
 
 struct ShippedSceneRig {
-  /// The minigame's scene started for the character and uncovered two
-  /// frames later.
-  void Start(game::CAR_TYPE car, game::CHARACTER_ENUM character, std::string_view scene) {
-    StartMinigameScene(engine_, car, character, scene, 2, kSceneFrame);
+  /// The minigame's scene started for the character, `frames` frames
+  /// stepped after the load.
+  void Start(game::CAR_TYPE car, game::CHARACTER_ENUM character, std::string_view scene, int frames = 2) {
+    StartMinigameScene(engine_, car, character, scene, frames, kSceneFrame);
   }
   void Seconds(float s) { engine_.StepFrames(static_cast<int>(s * 60.0f + 0.5f), kSceneFrame); }
   engine::GameObject* Find(const std::string& name) { return FindByName(engine_, name); }

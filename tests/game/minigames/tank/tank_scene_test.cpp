@@ -4,10 +4,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/reflect/enum_info.h"
 #include "game/foundation/game_manager.h"
@@ -15,7 +13,7 @@
 #include "game/minigames/road_rescue/tank/bots_tank.h"
 #include "game/minigames/road_rescue/tank/minigame_tank_manager.h"
 #include "tests/game/minigames/minigame_scene_support.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/game/minigames/shipped_scene_rig.h"
 
 namespace {
 
@@ -40,11 +38,9 @@ TEST(minigames, TankSceneShootsDownTheBlackBotsAndHandsOverToTheDecoration) {
   for (const CHARACTER_ENUM character : {CHARACTER_ENUM::OLKA, CHARACTER_ENUM::DREK, CHARACTER_ENUM::NUVIK}) {
     const std::string name(engine::EnumName(character));
     SCOPED_TRACE(name);
-    testing_support::TempFolder data;
-    engine::Engine engine({PIMBLE_CONTENT_DIR, data.path(), 1});
-    engine::LogCapture log;
-    ASSERT_NO_FATAL_FAILURE(
-        minigame_scene_test::StartMinigameScene(engine, game::CAR_TYPE::TANK, character, kScene));
+    minigame_scene_test::ShippedSceneRig s;
+    ASSERT_NO_FATAL_FAILURE(s.Start(game::CAR_TYPE::TANK, character, kScene, 30));
+    engine::Engine& engine = s.engine_;
     game::GameManager* manager = game::GameManager::Instance();
     game::MinigameTankManager* minigame = game::MinigameTankManager::Instance();
     ASSERT_NE(minigame, nullptr);
@@ -78,10 +74,7 @@ TEST(minigames, TankSceneShootsDownTheBlackBotsAndHandsOverToTheDecoration) {
     ASSERT_NE(record, nullptr);
     EXPECT_TRUE(record->IsPlayedCharacter(character));
 
-    const std::string_view decor = game::GlobalDefine::PIMBLECAR_SCENE_DECOR;
-    for (int i = 0; i < 900 && engine.scenes().lastRequest() != decor; ++i) engine.Step(kFrame);
-    EXPECT_EQ(engine.scenes().lastRequest(), decor);
-    for (const auto& entry : log.records()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
+    s.ExpectHandOverWithoutErrors(game::GlobalDefine::PIMBLECAR_SCENE_DECOR, 900);
   }
 }
 
