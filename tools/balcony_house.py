@@ -32,8 +32,8 @@ occupants carry no collider, so a tap on them reaches the balcony beneath.
 
 from pathlib import Path
 
-from closing_storyboards import storyboard_objects, template_refs
-from content_files import png, ref, screen_adapter, write_json, write_tone
+from content_files import png, ref, write_file, write_json, write_tone
+from scene_parts import box_picture, main_camera, one_bone_skeleton, sprite_object, storyboard_loader, ui_manager
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
 
@@ -56,15 +56,8 @@ def balcony_ident(number):
 def sprite(name, picture, size, position=(0, 0), order=0, layer="Default", active=True, ident=None):
     """A sprite of a 100-pixels-per-unit picture shown `size` (w, h) units large."""
     w, h = size
-    node = {"name": name, "transform": {"position": [position[0], position[1], 0],
-                                        "scale": [w * 100 / 32.0, h * 100 / 32.0, 1]},
-            "components": [{"type": "SpriteRenderer", "fields": {
-                "sprite": {"asset": picture}, "sortingLayerName": layer, "sortingOrder": order}}]}
-    if not active:
-        node["active"] = False
-    if ident:
-        node["id"] = ident
-    return node
+    return sprite_object(name, picture, [w * 100 / 32.0, h * 100 / 32.0, 1], position, order, layer,
+                         active=active, ident=ident)
 
 
 def point(name, ident, position):
@@ -139,13 +132,8 @@ def skeleton(name, picture, size, animations):
     anims = {}
     for anim, seconds in animations.items():
         keys = [{"time": round(k["time"] * seconds, 4), "x": k["x"], "y": k["y"]} for k in bob]
-        anims[anim] = {"duration": seconds, "bones": {"body": {"translate": keys}}}
-    return {"skeleton": {"name": name},
-            "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
-            "slots": [{"name": "body", "bone": "body", "attachment": "body"}],
-            "skins": [{"name": "default", "attachments": {"body": {"body": {
-                "path": picture, "width": size[0], "height": size[1]}}}}],
-            "animations": anims}
+        anims[anim] = (seconds, {"translate": keys})
+    return one_bone_skeleton(name, picture, size, anims)
 
 
 def figure(name, ident, skeleton_path, animation, component, voices=None, children=None, controller=False):
@@ -172,22 +160,7 @@ def scene_frame(car, manager, minigame_children, background):
                 "children": [sprite("HouseFront", "images/balcony/House.png", (1760, 640), (0, 170),
                                     order=0, layer="Background")] + minigame_children}
     # PlayFinal puts the loader at the origin, in the camera's view.
-    loader = {"name": "STB_Loader", "id": "loader", "components": [
-        {"type": "STB_Loader", "fields": {"p_minigame": ref("minigame"), "p_stbTemplates": template_refs(car)}}],
-        "children": storyboard_objects(car, position=(0.0, 0.0))}
-    return {"objects": [
-        {"name": "Main Camera", "id": "camera", "tag": "MainCamera", "transform": {"position": [0.0, 0.0, -10]},
-         "components": [screen_adapter(540.0), {"type": "Camera", "fields": {"orthographicSize": 540.0,
-                                                      "backgroundColor": background}}]},
-        {"name": "UIManager", "components": [{"type": "UIManager", "fields": {"p_gameMode": "MINIGAME",
-                                                                            "p_carType": car}}]},
-        manager,
-        loader,
-        minigame]}
-
-
-def box_picture(w, h, rgb, alpha=255):
-    return png(w, h, lambda x, y: (rgb[0], rgb[1], rgb[2], alpha))
+    return {"objects": [main_camera(background), ui_manager(car), manager, storyboard_loader(car), minigame]}
 
 
 def blob_picture(rgb, px=32, alpha=230):
@@ -201,9 +174,7 @@ def blob_picture(rgb, px=32, alpha=230):
 
 
 def write_picture(path, data):
-    target = CONTENT / path
-    target.parent.mkdir(parents=True, exist_ok=True)
-    target.write_bytes(data)
+    write_file(CONTENT / path, data)
 
 
 def write_house_content():

@@ -155,12 +155,23 @@ def write_tone(path, seconds, freq, rise):
         phase += 2 * math.pi * f / TONE_RATE
         edge = max(0.0, min(1.0, t / 0.01, (seconds - t) / 0.01))
         frames.extend(struct.pack("<h", int(0.4 * 32767 * edge * math.sin(phase))))
+    write_wave(path, frames, TONE_RATE)
+
+
+def write_wave(path, frames, rate):
+    """A mono 16-bit WAV file of the little-endian samples `frames`."""
     path.parent.mkdir(parents=True, exist_ok=True)
     with wave.open(str(path), "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
-        w.setframerate(TONE_RATE)
+        w.setframerate(rate)
         w.writeframes(bytes(frames))
+
+
+def write_file(path, data):
+    """Writes the bytes `data` to `path`, making its folder first."""
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_bytes(data)
 
 
 def write_json(path, doc, indent=1):

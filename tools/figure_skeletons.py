@@ -34,6 +34,7 @@ from pathlib import Path
 
 from closing_storyboards import character_picture
 from content_files import write_json
+from scene_parts import one_bone_skeleton
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
 SIZE = 160  # world units the figure is drawn
@@ -91,13 +92,8 @@ def motion(kind, seconds):
 
 def figure_skeleton(character, animations=None):
     table = animations if animations is not None else FIGURES[character]
-    return {"skeleton": {"name": f"Figure_{character}"},
-            "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
-            "slots": [{"name": "body", "bone": "body", "attachment": "body"}],
-            "skins": [{"name": "default", "attachments": {"body": {"body": {
-                "path": picture_path(character), "width": SIZE, "height": SIZE}}}}],
-            "animations": {name: {"duration": seconds, "bones": {"body": motion(kind, seconds)}}
-                           for name, (seconds, kind) in table.items()}}
+    return one_bone_skeleton(f"Figure_{character}", picture_path(character), (SIZE, SIZE),
+                             {name: (seconds, motion(kind, seconds)) for name, (seconds, kind) in table.items()})
 
 
 def write_figure(character, animations=None):

@@ -31,12 +31,16 @@ Re-running rewrites the same bytes.
 from pathlib import Path
 
 import ingredient_icons
-from closing_storyboards import character_picture, storyboard_objects, template_refs
-from content_files import png, ref, screen_adapter, write_json, write_tone
+from closing_storyboards import character_picture
+from content_files import png, ref, write_file, write_json, write_tone
+from scene_parts import (audio_clips, box_picture, main_camera, one_bone_skeleton, sprite_object, storyboard_loader,
+                         ui_manager)
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
 CAR = "AGITATOR_TRUCK"
+# The icon row's sound effects, kept at hand for the scene's code.
+CHOOSE_CLIPS = ["audio/choose/fall.wav", "audio/choose/Success-Cute.wav"]
 
 ITEMS = ["SAND", "CUI", "LA", "WATER", "RAC", "SOAP", "XIMANG", "ROCK"]
 WRONG = ["CUI", "LA", "WATER", "RAC", "SOAP", "ROCK"]
@@ -73,8 +77,8 @@ BACKGROUNDS = [("BgOlka", "p_BgOlka", (250, 225, 190)), ("BgMirel", "p_BgMirel",
 
 # ---------------------------------------------------------------- pictures
 
-def box_picture(rgb, px=8):
-    return png(px, px, lambda x, y: (rgb[0], rgb[1], rgb[2], 255))
+def square_picture(rgb, px=8):
+    return box_picture(px, px, rgb)
 
 
 def blob_picture(rgb, px=24):
@@ -91,33 +95,22 @@ def picture(name):
     return "images/agitator/%s.png" % name
 
 
-PICTURES = {picture("Truck"): lambda: box_picture((240, 150, 40)),
+PICTURES = {picture("Truck"): lambda: square_picture((240, 150, 40)),
             picture("Drum"): lambda: blob_picture((200, 200, 210)),
-            picture("Tub"): lambda: box_picture((120, 110, 100)),
-            picture("Concrete"): lambda: box_picture((170, 170, 175)),
-            picture("House"): lambda: box_picture((210, 120, 90)),
+            picture("Tub"): lambda: square_picture((120, 110, 100)),
+            picture("Concrete"): lambda: square_picture((170, 170, 175)),
+            picture("House"): lambda: square_picture((210, 120, 90)),
             picture("Hole"): lambda: blob_picture((70, 50, 40)),
-            picture("Wall"): lambda: box_picture((180, 90, 70)),
-            picture("Ground"): lambda: box_picture((150, 120, 80))}
+            picture("Wall"): lambda: square_picture((180, 90, 70)),
+            picture("Ground"): lambda: square_picture((150, 120, 80))}
 PICTURES.update({picture("Item_" + k): (lambda rgb: lambda: blob_picture(rgb))(ITEM_SHADES[k]) for k in ITEMS})
-PICTURES.update({picture(name): (lambda rgb: lambda: box_picture(rgb))(rgb) for name, _, rgb in BACKGROUNDS})
+PICTURES.update({picture(name): (lambda rgb: lambda: square_picture(rgb))(rgb) for name, _, rgb in BACKGROUNDS})
 
 
 # ---------------------------------------------------------------- skeletons
 
 def skeleton_path(name):
     return "skeletons/agitator/%s.json" % name
-
-
-def one_part_skeleton(name, image, size, animations):
-    """A one-bone skeleton showing `image`; animations: name -> (seconds, bone keys)."""
-    return {"skeleton": {"name": name},
-            "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
-            "slots": [{"name": "body", "bone": "body", "attachment": "body"}],
-            "skins": [{"name": "default", "attachments": {"body": {"body": {
-                "path": image, "width": size[0], "height": size[1]}}}}],
-            "animations": {a: {"duration": seconds, "bones": {"body": keys}} for a, (seconds, keys) in
-                           animations.items()}}
 
 
 def bob(seconds, height=8):
@@ -137,7 +130,7 @@ def fill(seconds, start, end):
 def truck_skeleton():
     """The truck's body and its drum, which turns while it pours."""
     turn = {"rotate": [{"time": 0, "angle": 0}, {"time": POUR_SECONDS, "angle": -360}]}
-    data = one_part_skeleton("Truck", picture("Truck"), (360, 150),
+    data = one_bone_skeleton("Truck", picture("Truck"), (360, 150),
                              {"DoXiMang": (POUR_SECONDS, shake(POUR_SECONDS, 3)), "Idle": (1.0, bob(1.0, 2)),
                               "Run": (0.5, bob(0.5, 4)), "Fun": (1.0, shake(1.0, 4))})
     data["bones"].append({"name": "drum", "parent": "body", "x": 40, "y": 110})
@@ -149,7 +142,7 @@ def truck_skeleton():
 
 def tub_skeleton():
     """The tub and the concrete in it, which fills halfway at each pour."""
-    data = one_part_skeleton("Tub", picture("Tub"), (260, 90),
+    data = one_bone_skeleton("Tub", picture("Tub"), (260, 90),
                              {"DoVaoThao_Lan1": (1.0, {}), "DoVaoThao_Lan2": (1.0, {})})
     data["bones"].append({"name": "concrete", "parent": "body", "y": -30})
     data["slots"].append({"name": "concrete", "bone": "concrete", "attachment": "concrete"})
@@ -161,18 +154,18 @@ def tub_skeleton():
 
 
 def item_skeleton(kind):
-    return one_part_skeleton("Item_" + kind, picture("Item_" + kind), (120, 120),
+    return one_bone_skeleton("Item_" + kind, picture("Item_" + kind), (120, 120),
                              {"Idle": (1.0, bob(1.0, 4)), "Wrong": (0.5, shake(0.5))})
 
 
 def figure_skeleton(character, animations):
-    return one_part_skeleton(character, picture("Char_" + character), (150, 150),
+    return one_bone_skeleton(character, picture("Char_" + character), (150, 150),
                              {a: (1.0, shake(1.0, 8) if "Surprise" in a or "Suprise" in a or a.endswith("Final")
                                   else bob(1.0)) for a in animations})
 
 
 def finish_skeleton(name, animations):
-    return one_part_skeleton(name, picture(name), (420, 300),
+    return one_bone_skeleton(name, picture(name), (420, 300),
                              {a: (1.0, bob(1.0, 3)) if a.endswith("_Wait") else
                               (FINISH_SECONDS, fill(FINISH_SECONDS, 0.2, 1.0)) for a in animations})
 
@@ -191,13 +184,8 @@ TONES[audio("Building")] = (0.8, 180.0, 1.0)
 # ---------------------------------------------------------------- scene
 
 def sprite(name, image, size_units, position, order=0, layer="Background", ident=None, px=8):
-    node = {"name": name, "transform": {"position": [position[0], position[1], 0],
-                                        "scale": [size_units[0] * 100.0 / px, size_units[1] * 100.0 / px, 1]},
-            "components": [{"type": "SpriteRenderer", "fields": {
-                "sprite": {"asset": image}, "sortingLayerName": layer, "sortingOrder": order}}]}
-    if ident:
-        node["id"] = ident
-    return node
+    scale = [size_units[0] * 100.0 / px, size_units[1] * 100.0 / px, 1]
+    return sprite_object(name, image, scale, position, order, layer, ident=ident)
 
 
 def skeleton_object(name, ident, skeleton, animation, position, loop, order, layer="Item", extra=None):
@@ -293,19 +281,8 @@ def scene():
                 + figures() + finishes()}
     # PlayFinal puts the loader at the origin, where the camera stands
     # until the finish moves it.
-    loader = {"name": "STB_Loader", "id": "loader", "components": [
-        {"type": "STB_Loader", "fields": {"p_minigame": ref("minigame"), "p_stbTemplates": template_refs(CAR)}}],
-        "children": storyboard_objects(CAR, position=(0.0, 0.0))}
-    return {"objects": [
-        {"name": "Main Camera", "id": "camera", "tag": "MainCamera", "transform": {"position": [0.0, 0.0, -10]},
-         "components": [screen_adapter(540.0), {"type": "Camera", "fields": {"orthographicSize": 540.0,
-                                                      "backgroundColor": [0.75, 0.85, 0.95, 1]}}]},
-        {"name": "UIManager", "components": [{"type": "UIManager", "fields": {"p_gameMode": "MINIGAME",
-                                                                            "p_carType": CAR}}]},
-        {"name": "AudioClips", "components": [{"type": "AudioClipGetter", "fields": {"p_AudioClipList": [
-            {"asset": "audio/choose/fall.wav"}, {"asset": "audio/choose/Success-Cute.wav"}]}}]},
-        loader,
-        minigame]}
+    return {"objects": [main_camera([0.75, 0.85, 0.95, 1]), ui_manager(CAR), audio_clips(CHOOSE_CLIPS),
+                        storyboard_loader(CAR), minigame]}
 
 
 def main():
@@ -323,8 +300,7 @@ def main():
     for name, _, _, animations in FINISHES:
         write_json(CONTENT / skeleton_path(name), finish_skeleton(name, animations))
     for path, make in PICTURES.items():
-        (CONTENT / path).parent.mkdir(parents=True, exist_ok=True)
-        (CONTENT / path).write_bytes(make())
+        write_file(CONTENT / path, make())
     for path, (seconds, freq, rise) in TONES.items():
         write_tone(CONTENT / path, seconds, freq, rise)
 

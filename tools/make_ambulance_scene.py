@@ -27,8 +27,9 @@ from pathlib import Path
 
 from closing_storyboards import character_picture
 from content_files import ref, write_json, write_tone
-from two_tile_road import (FIGURE_Z, SCALE_AWAY, box, box_picture, frame, node, one_bone_skeleton, panels,
-                           skeleton_component, source, sprite, vehicle, write_common, write_picture)
+from scene_parts import box_picture
+from two_tile_road import (FIGURE_Z, SCALE_AWAY, box, frame, node, panels, skeleton_component, source, sprite,
+                           swaying_skeleton, vehicle, write_common, write_picture)
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -161,14 +162,14 @@ def main():
     ambulance_anims = [("Run", 0.5), ("Stop", 0.4), ("Idle", 1.0), ("Fun", 1.0), ("Cap_Cuu_1", 0.5),
                        ("Cap_Cuu_2", 0.5), ("Cap_Cuu_3", 0.6)]
     skeletons = {
-        "Ambulance": one_bone_skeleton("Ambulance", IMAGES + "Ambulance.png", (420, 200), ambulance_anims),
-        "Bot": one_bone_skeleton("Bot", IMAGES + "Bot.png", (110, 150), [(n, 0.8) for n in BOT_ANIMATIONS]),
-        "OtherCar": one_bone_skeleton("OtherCar", IMAGES + "OtherCar.png", (300, 150), [("Run", 0.5)]),
-        "Olka": one_bone_skeleton("Olka", IMAGES + "Char_OLKA.png", (140, 140), [("Wait", 1.0), ("Olka_Hurt", 1.0)]),
+        "Ambulance": swaying_skeleton("Ambulance", IMAGES + "Ambulance.png", (420, 200), ambulance_anims),
+        "Bot": swaying_skeleton("Bot", IMAGES + "Bot.png", (110, 150), [(n, 0.8) for n in BOT_ANIMATIONS]),
+        "OtherCar": swaying_skeleton("OtherCar", IMAGES + "OtherCar.png", (300, 150), [("Run", 0.5)]),
+        "Olka": swaying_skeleton("Olka", IMAGES + "Char_OLKA.png", (140, 140), [("Wait", 1.0), ("Olka_Hurt", 1.0)]),
     }
     for c in WAITING:
-        skeletons["Pimble_" + c] = one_bone_skeleton("Pimble_" + c, IMAGES + "Char_%s.png" % c, (140, 140),
-                                                     [("Wait", 1.0)])
+        skeletons["Pimble_" + c] = swaying_skeleton("Pimble_" + c, IMAGES + "Char_%s.png" % c, (140, 140),
+                                                    [("Wait", 1.0)])
     for name, doc in skeletons.items():
         write_json(CONTENT / skeleton_asset(name), doc)
     pictures = {"Road1.png": box_picture(4, 4, (120, 120, 125)), "Road2.png": box_picture(4, 4, (110, 115, 120)),

@@ -29,11 +29,11 @@ Re-running rewrites the same bytes.
 
 from pathlib import Path
 
-from closing_storyboards import storyboard_objects, template_refs
-from content_files import ref, screen_adapter, write_json, write_tone
+from content_files import ref, write_file, write_json, write_tone
 from figure_skeletons import skeleton_asset, write_figure, write_figures
-from scene_parts import box_picture, engine_sounds, one_bone_skeleton, skeleton_component, sprite as picture_sprite
-from scene_parts import source, trigger, voices
+from scene_parts import box_picture, engine_sounds, main_camera, one_bone_skeleton, skeleton_component, source
+from scene_parts import sprite as picture_sprite
+from scene_parts import storyboard_loader, trigger, ui_manager, voices
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
 
@@ -249,16 +249,10 @@ def scene():
                         {"type": "Bots_Crane"}]}]}
     # PlayFinal puts the loader at the origin, where the camera goes at the
     # win: the storyboards stand there in view.
-    loader = {"name": "STB_Loader", "id": "loader", "components": [
-        {"type": "STB_Loader", "fields": {"p_minigame": ref("minigame"), "p_stbTemplates": template_refs("CRANE")}}],
-        "children": storyboard_objects("CRANE", position=(0.0, 0.0))}
     return {"objects": [
-        {"name": "Main Camera", "id": "camera", "tag": "MainCamera", "transform": {"position": [0.0, 0.0, -10]},
-         "components": [screen_adapter(540.0), {"type": "Camera", "fields": {"orthographicSize": 540.0,
-                                                      "backgroundColor": [0.7, 0.85, 0.95, 1]}}]},
-        {"name": "UIManager", "components": [{"type": "UIManager", "fields": {"p_gameMode": "MINIGAME",
-                                                                            "p_carType": "CRANE"}}]},
-        loader,
+        main_camera([0.7, 0.85, 0.95, 1]),
+        ui_manager("CRANE"),
+        storyboard_loader("CRANE"),
         minigame,
         {"name": "ManagerCrane", "components": [{"type": "ManagerCrane", "fields": {
             "p_ListItem": [ref("pond"), ref("boughs"), ref("bell")]}}]}]}
@@ -272,8 +266,7 @@ def main():
     write_figures()
     write_figure("MIREL", MIREL_ANIMATIONS)
     for path, (w, h, rgb) in PICTURES.items():
-        (CONTENT / path).parent.mkdir(parents=True, exist_ok=True)
-        (CONTENT / path).write_bytes(box_picture(w, h, rgb))
+        write_file(CONTENT / path, box_picture(w, h, rgb))
     for path, (seconds, freq, rise) in VOICES.items():
         write_tone(CONTENT / path, seconds, freq, rise)
 

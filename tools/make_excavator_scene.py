@@ -26,8 +26,9 @@ Re-running rewrites the same bytes.
 
 from pathlib import Path
 
-from closing_storyboards import picture_path, storyboard_objects, template_refs
-from content_files import png, ref, screen_adapter, write_json, write_tone
+from closing_storyboards import picture_path
+from content_files import png, ref, write_file, write_json, write_tone
+from scene_parts import box_picture, main_camera, one_bone_skeleton, sprite_object, storyboard_loader, ui_manager
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -55,15 +56,6 @@ VOICE_PITCH = {"OLKA": 620.0, "DREK": 300.0, "TANSU": 760.0}
 # ---------------------------------------------------------------- pictures
 
 
-def box_picture(w, h, rgb, border):
-    def pixel(x, y):
-        edge = x in (0, w - 1) or y in (0, h - 1)
-        c = border if edge else rgb
-        return (c[0], c[1], c[2], 255)
-
-    return png(w, h, pixel)
-
-
 def round_picture(px, rgb):
     half = px / 2
 
@@ -87,44 +79,36 @@ PICTURES = {
 
 # ---------------------------------------------------------------- skeletons
 
-def picture_skeleton(name, picture, size, animations):
-    return {"skeleton": {"name": name}, "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
-            "slots": [{"name": "body", "bone": "body", "attachment": "body"}],
-            "skins": [{"name": "default", "attachments": {"body": {"body": {
-                "path": picture, "width": size[0], "height": size[1]}}}}],
-            "animations": animations}
-
+# An animation as (seconds, body bone timelines), as one_bone_skeleton takes it.
 
 def nod(seconds, angle):
-    return {"duration": seconds, "bones": {"body": {"rotate": [
-        {"time": 0, "angle": 0}, {"time": seconds / 2, "angle": angle}, {"time": seconds, "angle": 0}]}}}
+    return seconds, {"rotate": [{"time": 0, "angle": 0}, {"time": seconds / 2, "angle": angle},
+                                {"time": seconds, "angle": 0}]}
 
 
 def hop(seconds, height):
-    return {"duration": seconds, "bones": {"body": {"translate": [
-        {"time": 0, "x": 0, "y": 0}, {"time": seconds / 2, "x": 0, "y": height}, {"time": seconds, "x": 0, "y": 0}]}}}
+    return seconds, {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": seconds / 2, "x": 0, "y": height},
+                                   {"time": seconds, "x": 0, "y": 0}]}
 
 
 def excavator_skeleton():
-    return picture_skeleton("Excavator", "images/excavator/Excavator.png", (260, 150),
-                            {"Idle": hop(1.0, 2), "Run": hop(0.4, 6), "Fun": nod(0.8, 8)})
+    return one_bone_skeleton("Excavator", "images/excavator/Excavator.png", (260, 150),
+                             {"Idle": hop(1.0, 2), "Run": hop(0.4, 6), "Fun": nod(0.8, 8)})
 
 
 def sub_excavator_skeleton():
-    return picture_skeleton("SubExcavator", "images/excavator/Excavator.png", (260, 150),
-                            {"Xe_MucDa_1": nod(1.0, -15), "Xe_Wait_2": hop(0.5, 3), "Xe_XaDa_3": nod(1.0, 15)})
+    return one_bone_skeleton("SubExcavator", "images/excavator/Excavator.png", (260, 150),
+                             {"Xe_MucDa_1": nod(1.0, -15), "Xe_Wait_2": hop(0.5, 3), "Xe_XaDa_3": nod(1.0, 15)})
 
 
 def stone_skeleton():
-    lift = {"duration": 1.0, "bones": {"body": {"translate": [{"time": 0, "x": 0, "y": 0},
-                                                              {"time": 1.0, "x": 0, "y": 160}]}}}
-    return picture_skeleton("RockTop", "images/excavator/RockTop.png", (240, 120), {"Da_Muc_LopTren": lift})
+    lift = (1.0, {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": 1.0, "x": 0, "y": 160}]})
+    return one_bone_skeleton("RockTop", "images/excavator/RockTop.png", (240, 120), {"Da_Muc_LopTren": lift})
 
 
 def rubble_skeleton():
-    fall = {"duration": 0.8, "bones": {"body": {"scale": [{"time": 0, "x": 1, "y": 1},
-                                                          {"time": 0.8, "x": 0.2, "y": 0.2}]}}}
-    return picture_skeleton("Rubble", "images/excavator/Rubble.png", (260, 120), {"XaDa_Final": fall})
+    fall = (0.8, {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.8, "x": 0.2, "y": 0.2}]})
+    return one_bone_skeleton("Rubble", "images/excavator/Rubble.png", (260, 120), {"XaDa_Final": fall})
 
 
 def figure_skeleton(character):
@@ -133,7 +117,7 @@ def figure_skeleton(character):
     for name in names:
         looped = name.endswith(("Hurt", "Faint", "QuayMongMong", "walk", "Walk", "Run", "Move"))
         animations[name] = hop(0.6, 10) if looped else nod(0.6, 12)
-    return picture_skeleton("Excavator_" + character, picture_path(character), (140, 140), animations)
+    return one_bone_skeleton("Excavator_" + character, picture_path(character), (140, 140), animations)
 
 
 def skeleton_path(character):
@@ -156,11 +140,7 @@ def voice_path(clip):
 
 def sprite(name, picture, px, size, position=(0, 0), order=0, active=True):
     scale = [size[0] / px[0] * 100.0, size[1] / px[1] * 100.0, 1]
-    node = {"name": name, "transform": {"position": [position[0], position[1], 0], "scale": scale},
-            "components": [{"type": "SpriteRenderer", "fields": {"sprite": {"asset": picture}, "sortingOrder": order}}]}
-    if not active:
-        node["active"] = False
-    return node
+    return sprite_object(name, picture, scale, position, order, layer=None, active=active)
 
 
 def skeleton_component(asset, animation, loop, order, time_scale=1.0):
@@ -260,20 +240,8 @@ def scene():
         "p_subCharacters": [ref("figure_TANSU_stand", "CharacterExcavator")],
         "p_camUtils": ref("camera", "CameraUtils"), "p_zoomInOrthSize": 500.0, "stopPoint": ref("stop")}}]}
     # PlayFinal puts the loader at the origin, in the middle of the view.
-    loader = {"name": "STB_Loader", "id": "loader", "components": [
-        {"type": "STB_Loader", "fields": {"p_minigame": ref("minigame"),
-                                          "p_stbTemplates": template_refs("EXCAVATOR")}}],
-        "children": storyboard_objects("EXCAVATOR", position=(0.0, 0.0))}
-    return {"objects": [
-        {"name": "Main Camera", "id": "camera", "tag": "MainCamera", "transform": {"position": [0.0, 0.0, -10]},
-         "components": [screen_adapter(540.0), {"type": "Camera", "fields": {"orthographicSize": 540.0,
-                                                      "backgroundColor": [0.75, 0.86, 0.95, 1]}},
-                        {"type": "CameraUtils", "fields": {"p_zoomSpeed": 400.0}}]},
-        {"name": "UIManager", "components": [{"type": "UIManager", "fields": {"p_gameMode": "MINIGAME",
-                                                                            "p_carType": "EXCAVATOR"}}]},
-        loader,
-        minigame,
-        manager]}
+    camera = main_camera([0.75, 0.86, 0.95, 1], {"type": "CameraUtils", "fields": {"p_zoomSpeed": 400.0}})
+    return {"objects": [camera, ui_manager("EXCAVATOR"), storyboard_loader("EXCAVATOR"), minigame, manager]}
 
 
 def main():
@@ -285,8 +253,7 @@ def main():
         for i, clip in enumerate(FIGURES[character][2]):
             write_tone(CONTENT / voice_path(clip), 0.3, VOICE_PITCH[character] * (1 + 0.1 * i), 1.1)
     for path, make in PICTURES.items():
-        (CONTENT / path).parent.mkdir(parents=True, exist_ok=True)
-        (CONTENT / path).write_bytes(make())
+        write_file(CONTENT / path, make())
 
 
 if __name__ == "__main__":

@@ -29,9 +29,10 @@ Re-running rewrites the same bytes.
 from pathlib import Path
 
 import ingredient_icons
-from closing_storyboards import picture_path, storyboard_objects, template_refs
-from content_files import ref, screen_adapter, write_json, write_tone
-from make_agitator_scene import blob_picture, bob, box_picture, one_part_skeleton, shake
+from closing_storyboards import picture_path
+from content_files import ref, write_file, write_json, write_tone
+from make_agitator_scene import CHOOSE_CLIPS, blob_picture, bob, shake, sprite, square_picture
+from scene_parts import audio_clips, main_camera, one_bone_skeleton, storyboard_loader, ui_manager
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -74,8 +75,8 @@ def picture(name):
     return "images/food_truck/%s.png" % name
 
 
-PICTURES = {picture("Truck"): lambda: box_picture((240, 120, 60)),
-            picture("Street"): lambda: box_picture((170, 170, 170)),
+PICTURES = {picture("Truck"): lambda: square_picture((240, 120, 60)),
+            picture("Street"): lambda: square_picture((170, 170, 170)),
             picture("Bubble"): lambda: blob_picture((255, 255, 255))}
 PICTURES.update({picture("Food_" + k): (lambda rgb: lambda: blob_picture(rgb))(rgb) for k, _, rgb in FOODS})
 
@@ -87,14 +88,14 @@ def skeleton_path(name):
 
 
 def food_skeleton(kind, stem):
-    return one_part_skeleton("Food_" + kind, picture("Food_" + kind), (110, 110),
+    return one_bone_skeleton("Food_" + kind, picture("Food_" + kind), (110, 110),
                              {"FoodTruck_%s_Wait" % stem: (1.0, bob(1.0, 4)),
                               "FoodTruck_%s_Wrong" % stem: (0.5, shake(0.5))})
 
 
 def customer_skeleton(character):
     animations, _ = CUSTOMERS[character]
-    return one_part_skeleton("FoodTruck_" + character, picture_path(character), CUSTOMER_BOX,
+    return one_bone_skeleton("FoodTruck_" + character, picture_path(character), CUSTOMER_BOX,
                              {a: (0.8, bob(0.8, 10) if a.endswith(("Walk", "walk", "Food", "CamBanhDi"))
                                   else shake(0.8, 6)) for a in animations})
 
@@ -104,13 +105,6 @@ def voice_path(clip):
 
 
 # ---------------------------------------------------------------- scene
-
-def sprite(name, image, size_units, position, order=0, layer="Background", px=8):
-    return {"name": name, "transform": {"position": [position[0], position[1], 0],
-                                        "scale": [size_units[0] * 100.0 / px, size_units[1] * 100.0 / px, 1]},
-            "components": [{"type": "SpriteRenderer", "fields": {
-                "sprite": {"asset": image}, "sortingLayerName": layer, "sortingOrder": order}}]}
-
 
 def point(name, ident, at):
     return {"name": name, "id": ident, "transform": {"position": [at[0], at[1], 0]}}
@@ -190,20 +184,8 @@ def scene():
         "p_spawnPosition": [ref("place_%d" % (i + 1), "Transform") for i in range(len(PLACES))],
         "p_PositionIcons": [ref("icon_%d" % (i + 1), "TouchingIcon") for i in range(ICON_COUNT)]}}]}
     # PlayFinal puts the loader at the origin, in the middle of the view.
-    loader = {"name": "STB_Loader", "id": "loader", "components": [
-        {"type": "STB_Loader", "fields": {"p_minigame": ref("minigame"), "p_stbTemplates": template_refs(CAR)}}],
-        "children": storyboard_objects(CAR, position=(0.0, 0.0))}
-    return {"objects": [
-        {"name": "Main Camera", "id": "camera", "tag": "MainCamera", "transform": {"position": [0.0, 0.0, -10]},
-         "components": [screen_adapter(540.0), {"type": "Camera", "fields": {"orthographicSize": 540.0,
-                                                      "backgroundColor": [0.80, 0.90, 0.95, 1]}}]},
-        {"name": "UIManager", "components": [{"type": "UIManager", "fields": {"p_gameMode": "MINIGAME",
-                                                                            "p_carType": CAR}}]},
-        {"name": "AudioClips", "components": [{"type": "AudioClipGetter", "fields": {"p_AudioClipList": [
-            {"asset": "audio/choose/fall.wav"}, {"asset": "audio/choose/Success-Cute.wav"}]}}]},
-        loader,
-        minigame,
-        manager]}
+    return {"objects": [main_camera([0.80, 0.90, 0.95, 1]), ui_manager(CAR), audio_clips(CHOOSE_CLIPS),
+                        storyboard_loader(CAR), minigame, manager]}
 
 
 def main():
@@ -216,8 +198,7 @@ def main():
         for i, clip in enumerate(CUSTOMERS[character][1]):
             write_tone(CONTENT / voice_path(clip), 0.3, VOICE_PITCH[character] * (1 + 0.1 * i), 1.1)
     for path, make in PICTURES.items():
-        (CONTENT / path).parent.mkdir(parents=True, exist_ok=True)
-        (CONTENT / path).write_bytes(make())
+        write_file(CONTENT / path, make())
 
 
 if __name__ == "__main__":

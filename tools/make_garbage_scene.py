@@ -34,9 +34,10 @@ Re-running rewrites the same bytes.
 
 from pathlib import Path
 
-from content_files import ref, screen_adapter, write_json, write_tone
-from two_tile_road import (FIGURE_Z, PANEL, box, box_picture, engine_sounds, node, one_bone_skeleton, skeleton_component,
-                           source, sprite, write_picture)
+from content_files import ref, write_json, write_tone
+from scene_parts import box_picture, main_camera, ui_manager
+from two_tile_road import (FIGURE_Z, PANEL, ROAD_BACKGROUND, box, engine_sounds, node, skeleton_component, sprite,
+                           swaying_skeleton, write_picture)
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -138,11 +139,8 @@ def scene():
     road = node("MoveBG_Garbage", components=[{"type": "MoveBG_Garbage", "fields": {
         "p_Background_1": ref("background_1"), "p_Background_2": ref("background_2"), "p_GarbageCar": ref("truck")}}])
     return {"objects": [
-        {"name": "Main Camera", "id": "camera", "tag": "MainCamera", "transform": {"position": [0.0, 0.0, -10]},
-         "components": [screen_adapter(540.0), {"type": "Camera", "fields": {"orthographicSize": 540.0,
-                                                      "backgroundColor": [0.55, 0.75, 0.55, 1]}}]},
-        {"name": "UIManager", "components": [{"type": "UIManager", "fields": {"p_gameMode": "MINIGAME",
-                                                                            "p_carType": "GARBAGE_TRUCK"}}]},
+        main_camera(ROAD_BACKGROUND),
+        ui_manager("GARBAGE_TRUCK"),
         node("MinigameGarbageTruck", components=[{"type": "MinigameGarbageTruck"}])]
         + panels() + [truck(), node("PositionCar", (-400.0, ROAD_Y), ident="position_car"), watcher(), road]}
 
@@ -188,10 +186,10 @@ def main():
     write_json(CONTENT / BIN_ANIMATOR, bin_animator())
     skeletons = {
         "GarbageTruck": truck_skeleton(),
-        "DriveTruck": one_bone_skeleton("DriveTruck", IMAGES + "Truck.png", (420, 200), [("Run", 0.5), ("Idle", 1.0)]),
-        "GarbageBot": one_bone_skeleton("GarbageBot", IMAGES + "Bot.png", (90, 130), [("Wait", 0.8)]),
-        "Olka": one_bone_skeleton("Olka", IMAGES + "Olka.png", (120, 200),
-                                  [("Decor_Car_Wait", 1.0), ("Decor_Car_Fun", 0.8)]),
+        "DriveTruck": swaying_skeleton("DriveTruck", IMAGES + "Truck.png", (420, 200), [("Run", 0.5), ("Idle", 1.0)]),
+        "GarbageBot": swaying_skeleton("GarbageBot", IMAGES + "Bot.png", (90, 130), [("Wait", 0.8)]),
+        "Olka": swaying_skeleton("Olka", IMAGES + "Olka.png", (120, 200),
+                                 [("Decor_Car_Wait", 1.0), ("Decor_Car_Fun", 0.8)]),
     }
     for name, doc in skeletons.items():
         write_json(CONTENT / skeleton_asset(name), doc)

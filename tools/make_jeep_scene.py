@@ -25,11 +25,11 @@ Re-running rewrites the same bytes.
 
 import math
 import struct
-import wave
 from pathlib import Path
 
-from closing_storyboards import character_picture, storyboard_objects, template_refs
-from content_files import body_shape, flag_shape, png, ref, screen_adapter, wheel_shape, write_json
+from closing_storyboards import character_picture
+from content_files import body_shape, flag_shape, png, ref, wheel_shape, write_file, write_json, write_wave
+from scene_parts import main_camera, one_bone_skeleton, source, sprite_object, storyboard_loader, ui_manager
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -56,20 +56,8 @@ FINISH_X = 4200.0
 
 def sprite(name, picture, scale, position=(0, 0), order=0, layer="Default", active=True, ident=None):
     """A sprite of a 100-pixels-per-unit picture drawn `scale` units per pixel."""
-    node = {"name": name, "transform": {"position": [position[0], position[1], 0],
-                                        "scale": [scale * 100, scale * 100, 1]},
-            "components": [{"type": "SpriteRenderer", "fields": {
-                "sprite": {"asset": picture}, "sortingLayerName": layer, "sortingOrder": order}}]}
-    if not active:
-        node["active"] = False
-    if ident:
-        node["id"] = ident
-    return node
-
-
-def source(name, clip, ident, loop=False):
-    return {"name": name, "id": ident, "components": [
-        {"type": "AudioSource", "fields": {"clip": {"asset": clip}, "loop": loop}}]}
+    return sprite_object(name, picture, [scale * 100, scale * 100, 1], position, order, layer, active=active,
+                         ident=ident)
 
 
 # ---------------------------------------------------------------- pictures
@@ -105,13 +93,8 @@ PICTURES = {
 def driver_skeleton(character, prefix):
     sway = [{"time": 0, "angle": 0}, {"time": 0.25, "angle": 6}, {"time": 0.5, "angle": 0}]
     bob = [{"time": 0, "x": 0, "y": 0}, {"time": 0.5, "x": 0, "y": 6}, {"time": 1.0, "x": 0, "y": 0}]
-    return {"skeleton": {"name": "Driver_" + character},
-            "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
-            "slots": [{"name": "body", "bone": "body", "attachment": "body"}],
-            "skins": [{"name": "default", "attachments": {"body": {"body": {
-                "path": "images/jeep/Driver_%s.png" % character, "width": 70, "height": 70}}}}],
-            "animations": {prefix + "_Wait": {"duration": 1.0, "bones": {"body": {"translate": bob}}},
-                           prefix + "_Drive": {"duration": 0.5, "bones": {"body": {"rotate": sway}}}}}
+    return one_bone_skeleton("Driver_" + character, "images/jeep/Driver_%s.png" % character, (70, 70),
+                             {prefix + "_Wait": (1.0, {"translate": bob}), prefix + "_Drive": (0.5, {"rotate": sway})})
 
 
 # ---------------------------------------------------------------- sounds
@@ -123,12 +106,7 @@ def write_tone(path, seconds, freq):
         t = i / RATE
         edge = max(0.0, min(1.0, t / 0.01, (seconds - t) / 0.01))
         frames.extend(struct.pack("<h", int(0.35 * 32767 * edge * math.sin(2 * math.pi * freq * t))))
-    path.parent.mkdir(parents=True, exist_ok=True)
-    with wave.open(str(path), "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(bytes(frames))
+    write_wave(path, frames, RATE)
 
 
 VOICES = {"NUVIK": 520.0, "MIREL": 660.0, "TANSU": 780.0}
@@ -258,19 +236,9 @@ def scene():
                    marker("PositionLoadScence", "finish", FINISH_X)]}
     # PlayFinal puts the loader at the origin, where the camera goes at the
     # win: the storyboards stand there in view.
-    loader = {"name": "STB_Loader", "id": "loader", "components": [
-        {"type": "STB_Loader", "fields": {"p_minigame": ref("minigame"),
-                                          "p_stbTemplates": template_refs("JEEP")}}],
-        "children": storyboard_objects("JEEP", position=(0.0, 0.0))}
-    return {"objects": [
-        {"name": "Main Camera", "id": "camera", "tag": "MainCamera", "transform": {"position": [0.0, 0.0, -10]},
-         "components": [screen_adapter(540.0), {"type": "Camera", "fields": {"orthographicSize": 540.0,
-                                                      "backgroundColor": [0.6, 0.82, 0.95, 1]}}]},
-        {"name": "UIManager", "components": [{"type": "UIManager", "fields": {"p_gameMode": "MINIGAME",
-                                                                            "p_carType": "JEEP"}}]},
-        {"name": "MinigameJeep", "components": [{"type": "MinigameJeep"}]},
-        loader,
-        minigame]}
+    return {"objects": [main_camera([0.6, 0.82, 0.95, 1]), ui_manager("JEEP"),
+                        {"name": "MinigameJeep", "components": [{"type": "MinigameJeep"}]},
+                        storyboard_loader("JEEP"), minigame]}
 
 
 def main():
@@ -283,8 +251,7 @@ def main():
         picture.write_bytes(character_picture(character))
         write_tone(CONTENT / voice_path(character), 0.3, VOICES[character])
     for path, make in PICTURES.items():
-        (CONTENT / path).parent.mkdir(parents=True, exist_ok=True)
-        (CONTENT / path).write_bytes(make())
+        write_file(CONTENT / path, make())
 
 
 if __name__ == "__main__":

@@ -22,10 +22,11 @@ Re-running rewrites the same bytes.
     python3 tools/make_police_scene.py
 """
 
-from balcony_house import (BALCONIES, CONTENT, balconies, blob_picture, bot_creator, box_picture, figure,
-                           scene_frame, skeleton, source, sprite, write_house_content, write_picture)
+from balcony_house import (BALCONIES, CONTENT, balconies, blob_picture, bot_creator, figure, scene_frame, skeleton,
+                           source, sprite, write_house_content, write_picture)
 from closing_storyboards import character_picture
 from content_files import ref, write_json, write_tone
+from scene_parts import box_picture
 
 CAR = "POLICE_CAR"
 LAMP = (-520, -330)

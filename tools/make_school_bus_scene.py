@@ -24,8 +24,9 @@ Re-running rewrites the same bytes.
 from pathlib import Path
 
 from content_files import ref, write_json
-from two_tile_road import (FIGURE_Z, box, box_picture, frame, node, one_bone_skeleton, panels, skeleton_component,
-                           source, sprite, vehicle, write_common, write_picture)
+from scene_parts import box_picture
+from two_tile_road import (FIGURE_Z, box, frame, node, panels, skeleton_component, source, sprite, swaying_skeleton,
+                           vehicle, write_common, write_picture)
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -144,10 +145,10 @@ def main():
     write_json(CONTENT / "scenes" / "PimbleCar_MG_School_Bus.json", scene())
     write_common(CONTENT)
     skeletons = {
-        "SchoolBus": one_bone_skeleton("SchoolBus", IMAGES + "SchoolBus.png", (420, 200),
-                                       [("Run", 0.5), ("Stop", 0.4), ("Idle", 1.0), ("Fun", 1.0), ("Sch_lac", 0.6)]),
-        "Passenger": one_bone_skeleton("Passenger", IMAGES + "Passenger.png", (90, 130), [("Wait", 0.8)]),
-        "DarkBot": one_bone_skeleton("DarkBot", IMAGES + "DarkBot.png", (90, 130), [("Wait", 0.8)]),
+        "SchoolBus": swaying_skeleton("SchoolBus", IMAGES + "SchoolBus.png", (420, 200),
+                                      [("Run", 0.5), ("Stop", 0.4), ("Idle", 1.0), ("Fun", 1.0), ("Sch_lac", 0.6)]),
+        "Passenger": swaying_skeleton("Passenger", IMAGES + "Passenger.png", (90, 130), [("Wait", 0.8)]),
+        "DarkBot": swaying_skeleton("DarkBot", IMAGES + "DarkBot.png", (90, 130), [("Wait", 0.8)]),
     }
     for name, doc in skeletons.items():
         write_json(CONTENT / skeleton_asset(name), doc)

@@ -27,10 +27,10 @@ Re-running rewrites the same bytes.
 
 from pathlib import Path
 
-from closing_storyboards import storyboard_objects, template_refs
-from content_files import ref, screen_adapter, write_json, write_tone
-from scene_parts import box_picture, engine_sounds, one_bone_skeleton, skeleton_component, source, trigger
+from content_files import ref, write_file, write_json, write_tone
+from scene_parts import box_picture, engine_sounds, main_camera, one_bone_skeleton, skeleton_component, source
 from scene_parts import sprite as picture_sprite
+from scene_parts import storyboard_loader, trigger, ui_manager
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
 
@@ -186,18 +186,8 @@ def scene():
            flinging_bot(1, -850), flinging_bot(2, -700), mixer()]}
     # PlayFinal puts the loader at the origin, where the camera ends up
     # once it stops following: the storyboards stand there in view.
-    loader = {"name": "STB_Loader", "id": "loader", "components": [
-        {"type": "STB_Loader", "fields": {"p_minigame": ref("minigame"),
-                                          "p_stbTemplates": template_refs("STEAMROLLER")}}],
-        "children": storyboard_objects("STEAMROLLER", position=(0.0, 0.0))}
-    return {"objects": [
-        {"name": "Main Camera", "id": "camera", "tag": "MainCamera", "transform": {"position": [0.0, 0.0, -10]},
-         "components": [screen_adapter(540.0), {"type": "Camera", "fields": {"orthographicSize": 540.0,
-                                                      "backgroundColor": [0.75, 0.85, 0.95, 1]}}]},
-        {"name": "UIManager", "components": [{"type": "UIManager", "fields": {"p_gameMode": "MINIGAME",
-                                                                            "p_carType": "STEAMROLLER"}}]},
-        loader,
-        minigame]}
+    return {"objects": [main_camera([0.75, 0.85, 0.95, 1]), ui_manager("STEAMROLLER"),
+                        storyboard_loader("STEAMROLLER"), minigame]}
 
 
 def main():
@@ -205,8 +195,7 @@ def main():
     for path, make in SKELETONS.items():
         write_json(CONTENT / path, make())
     for path, (w, h, rgb) in PICTURES.items():
-        (CONTENT / path).parent.mkdir(parents=True, exist_ok=True)
-        (CONTENT / path).write_bytes(box_picture(w, h, rgb))
+        write_file(CONTENT / path, box_picture(w, h, rgb))
     for path, (seconds, freq, rise) in CLICKS.items():
         write_tone(CONTENT / path, seconds, freq, rise)
 

@@ -31,8 +31,9 @@ Re-running rewrites the same bytes.
 
 from pathlib import Path
 
-from closing_storyboards import PICTURE_PX, picture_path, storyboard_objects, template_refs
-from content_files import png, ref, screen_adapter, write_json, write_tone
+from closing_storyboards import PICTURE_PX, picture_path
+from content_files import png, ref, write_file, write_json, write_tone
+from scene_parts import box_picture, main_camera, sprite_object, storyboard_loader, ui_manager
 
 ROOT = Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -51,15 +52,6 @@ BLACK_ARENAS = [(-150, 120), (150, 250), (420, 130), (650, 300)]  # centres, 200
 COLOUR_ARENA = ((300, 430), (900, 120))  # centre, size
 
 # ---------------------------------------------------------------- pictures
-
-
-def box_picture(w, h, rgb, border=None):
-    def pixel(x, y):
-        if border and (x in (0, w - 1) or y in (0, h - 1)):
-            return (border[0], border[1], border[2], 255)
-        return (rgb[0], rgb[1], rgb[2], 255)
-
-    return png(w, h, pixel)
 
 
 def round_picture(px, rgb):
@@ -177,14 +169,8 @@ def scale_for(picture, size):
 
 def sprite(name, picture, size, position=(0, 0), order=0, active=True, ident=None, z=0):
     """A sprite drawn `size` (w, h) world units."""
-    node = {"name": name, "transform": {"position": [position[0], position[1], z], "scale": scale_for(picture, size)},
-            "components": [{"type": "SpriteRenderer", "fields": {
-                "sprite": {"asset": picture}, "sortingLayerName": "Default", "sortingOrder": order}}]}
-    if not active:
-        node["active"] = False
-    if ident:
-        node["id"] = ident
-    return node
+    return sprite_object(name, picture, scale_for(picture, size), position, order, "Default", z, active=active,
+                         ident=ident)
 
 
 def source(name, clip, ident, loop=False, play=False, volume=1.0):
@@ -379,19 +365,8 @@ def scene():
         "m_voiceTutorial": ref("hint", "AudioSource"), "m_soundBg": ref("music", "AudioSource"),
         "m_bots": bot_refs, "p_characters": figure_refs}}]}
     # PlayFinal puts the loader at the origin, in the middle of the view.
-    loader = {"name": "STB_Loader", "id": "loader", "components": [
-        {"type": "STB_Loader", "fields": {"p_minigame": ref("minigame"), "p_stbTemplates": template_refs("TANK")}}],
-        "children": storyboard_objects("TANK", position=(0.0, 0.0))}
-    return {"objects": [
-        {"name": "Main Camera", "id": "camera", "tag": "MainCamera", "transform": {"position": [0.0, 0.0, -10]},
-         "components": [screen_adapter(540.0), {"type": "Camera", "fields": {"orthographicSize": 540.0,
-                                                      "backgroundColor": [0.62, 0.8, 0.95, 1]}},
-                        {"type": "CameraUtils"}]},
-        {"name": "UIManager", "components": [{"type": "UIManager", "fields": {"p_gameMode": "MINIGAME",
-                                                                            "p_carType": "TANK"}}]},
-        loader,
-        minigame,
-        manager]}
+    return {"objects": [main_camera([0.62, 0.8, 0.95, 1], {"type": "CameraUtils"}), ui_manager("TANK"),
+                        storyboard_loader("TANK"), minigame, manager]}
 
 
 def main():
@@ -399,8 +374,7 @@ def main():
     for path, make in SKELETONS.items():
         write_json(CONTENT / path, make())
     for path, make in PICTURES.items():
-        (CONTENT / path).parent.mkdir(parents=True, exist_ok=True)
-        (CONTENT / path).write_bytes(make())
+        write_file(CONTENT / path, make())
     write_tone(CONTENT / "audio/tank/Bang.wav", 0.15, 180.0, 0.5)
     write_tone(CONTENT / "audio/tank/Hint.wav", 1.2, 500.0, 1.2)
     write_tone(CONTENT / "audio/tank/Music.wav", 2.0, 330.0, 1.0)

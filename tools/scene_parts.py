@@ -1,27 +1,75 @@
-"""Scene objects the minigame generators share: flat-colour pictures drawn
-as sprites, audio sources, voice holders, skeletons and trigger boxes.
+"""Scene objects the minigame generators share: the scene frame (camera,
+HUD manager, storyboard loader), flat-colour pictures drawn as sprites,
+audio sources, voice holders, skeletons and trigger boxes.
 Python 3 standard library only.
 """
 
-from content_files import png, ref
+from closing_storyboards import storyboard_objects, template_refs
+from content_files import png, ref, screen_adapter
 
 
-def box_picture(w, h, rgb):
-    """A flat picture of w x h pixels."""
-    return png(w, h, lambda x, y: (rgb[0], rgb[1], rgb[2], 255))
+def main_camera(background, *components):
+    """The scene's camera at the origin, 540 units above and below the
+    middle, with its ratio adapter first and `components` after it."""
+    return {"name": "Main Camera", "id": "camera", "tag": "MainCamera", "transform": {"position": [0.0, 0.0, -10]},
+            "components": [screen_adapter(540.0), {"type": "Camera", "fields": {"orthographicSize": 540.0,
+                                                                                "backgroundColor": background}}]
+            + list(components)}
+
+
+def ui_manager(car):
+    """The HUD manager of a minigame of `car`."""
+    return {"name": "UIManager", "components": [{"type": "UIManager", "fields": {"p_gameMode": "MINIGAME",
+                                                                                "p_carType": car}}]}
+
+
+def storyboard_loader(car):
+    """The loader of the car's closing storyboards, which stand at the
+    origin and hide "Minigame" while one plays."""
+    return {"name": "STB_Loader", "id": "loader", "components": [
+        {"type": "STB_Loader", "fields": {"p_minigame": ref("minigame"), "p_stbTemplates": template_refs(car)}}],
+        "children": storyboard_objects(car, position=(0.0, 0.0))}
+
+
+def audio_clips(clips):
+    """An AudioClipGetter that keeps `clips` at hand for the scene's code."""
+    return {"name": "AudioClips", "components": [{"type": "AudioClipGetter", "fields": {
+        "p_AudioClipList": [{"asset": clip} for clip in clips]}}]}
+
+
+def box_picture(w, h, rgb, border=None, alpha=255):
+    """A flat picture of w x h pixels, framed by a one-pixel `border` colour when given."""
+    def pixel(x, y):
+        c = border if border and (x in (0, w - 1) or y in (0, h - 1)) else rgb
+        return (c[0], c[1], c[2], alpha)
+
+    return png(w, h, pixel)
+
+
+def sprite_object(name, picture, scale, position=(0, 0), order=0, layer="Item", z=0, **marks):
+    """An object drawing a 100-pixels-per-unit picture at `scale` ([x, y, 1])
+    on sorting `layer` (None: the renderer's own). `marks` are `ident` and
+    `active`; they go into the object in the order they are given."""
+    fields = {"sprite": {"asset": picture}}
+    if layer is not None:
+        fields["sortingLayerName"] = layer
+    fields["sortingOrder"] = order
+    node = {"name": name, "transform": {"position": [position[0], position[1], z], "scale": scale},
+            "components": [{"type": "SpriteRenderer", "fields": fields}]}
+    for mark, value in marks.items():
+        if mark not in ("ident", "active"):
+            raise TypeError("sprite_object() has no mark " + mark)
+        if mark == "ident" and value:
+            node["id"] = value
+        elif mark == "active" and not value:
+            node["active"] = False
+    return node
 
 
 def sprite(name, picture, width_px, size, position=(0, 0), order=0, layer="Item", ident=None, active=True):
     """A sprite of a 100-pixels-per-unit picture `width_px` wide, drawn `size` units wide."""
     scale = size / width_px * 100
-    node = {"name": name, "transform": {"position": [position[0], position[1], 0], "scale": [scale, scale, 1]},
-            "components": [{"type": "SpriteRenderer", "fields": {
-                "sprite": {"asset": picture}, "sortingLayerName": layer, "sortingOrder": order}}]}
-    if ident:
-        node["id"] = ident
-    if not active:
-        node["active"] = False
-    return node
+    return sprite_object(name, picture, [scale, scale, 1], position, order, layer, ident=ident, active=active)
 
 
 def source(name, clip, ident, loop=False):

@@ -12,7 +12,8 @@ or bus's trigger box, so the touch reaches the figure.
 """
 
 from closing_storyboards import storyboard_objects, template_refs
-from content_files import png, ref, screen_adapter, write_json, write_tone
+from content_files import ref, write_file, write_json, write_tone
+from scene_parts import main_camera, one_bone_skeleton, ui_manager
 
 PANEL = 1920.0
 FIGURE_Z = -2.0  # figures and their groups lie in front of the vehicle
@@ -20,15 +21,11 @@ VIBRATE = "animators/road_vibrate.json"
 SCALE_AWAY = "animators/road_scale_away.json"
 VEHICLE_START = (-1300.0, -250.0)
 VEHICLE_BEGIN = (-500.0, -250.0)
-
-
-def box_picture(w, h, rgb):
-    return png(w, h, lambda x, y: (rgb[0], rgb[1], rgb[2], 255))
+ROAD_BACKGROUND = [0.55, 0.75, 0.55, 1]  # the camera's colour behind the road
 
 
 def write_picture(content, path, data):
-    (content / path).parent.mkdir(parents=True, exist_ok=True)
-    (content / path).write_bytes(data)
+    write_file(content / path, data)
 
 
 def node(name, position=(0.0, 0.0), z=0.0, ident=None, active=True, tag=None, components=None, children=None):
@@ -73,18 +70,13 @@ def skeleton_component(asset, animation, loop=True, layer="Item", order=5):
         "renderer": {"sortingLayerName": layer, "sortingOrder": order}}}
 
 
-def one_bone_skeleton(name, picture, size, animations):
+def swaying_skeleton(name, picture, size, animations):
     """A skeleton of one picture whose animations (name, seconds) sway it."""
     anims = {}
     for anim, seconds in animations:
         sway = [{"time": 0, "angle": 0}, {"time": seconds / 2, "angle": 4}, {"time": seconds, "angle": 0}]
-        anims[anim] = {"duration": seconds, "bones": {"body": {"rotate": sway}}}
-    return {"skeleton": {"name": name},
-            "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
-            "slots": [{"name": "body", "bone": "body", "attachment": "body"}],
-            "skins": [{"name": "default", "attachments": {"body": {"body": {
-                "path": picture, "width": size[0], "height": size[1]}}}}],
-            "animations": anims}
+        anims[anim] = (seconds, {"rotate": sway})
+    return one_bone_skeleton(name, picture, size, anims)
 
 
 def animators():
@@ -163,11 +155,8 @@ def frame(car, minigame_children, manager, roots):
         {"type": "STB_Loader", "fields": {"p_minigame": ref("minigame"), "p_stbTemplates": template_refs(car)}}],
         children=storyboard_objects(car, position=(0.0, 0.0)))
     return {"objects": [
-        {"name": "Main Camera", "id": "camera", "tag": "MainCamera", "transform": {"position": [0.0, 0.0, -10]},
-         "components": [screen_adapter(540.0), {"type": "Camera", "fields": {"orthographicSize": 540.0,
-                                                      "backgroundColor": [0.55, 0.75, 0.55, 1]}}]},
-        {"name": "UIManager", "components": [{"type": "UIManager", "fields": {"p_gameMode": "MINIGAME",
-                                                                            "p_carType": car}}]},
+        main_camera(ROAD_BACKGROUND),
+        ui_manager(car),
         manager,
         loader] + roots + [node("Minigame", ident="minigame", children=minigame_children)]}
 

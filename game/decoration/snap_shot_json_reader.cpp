@@ -2,29 +2,16 @@
 
 #include <array>
 #include <charconv>
-#include <cmath>
-#include <cstddef>
-#include <system_error>
+#include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "game/foundation/number_text.h"
 
 namespace game {
 namespace {
-
-std::string_view Trim(std::string_view text) {
-  const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-// from_chars takes '-' but not '+'.
-std::string_view WithoutPlus(std::string_view text) {
-  if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
-  return text;
-}
 
 template <typename T>
 std::string DecimalText(T value) {
@@ -71,27 +58,6 @@ std::string Printable(const std::optional<std::string>& text) {
 }
 
 }  // namespace
-
-std::optional<std::int32_t> ParseDecimalInt(std::string_view text) {
-  text = WithoutPlus(Trim(text));
-  std::int32_t value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size())
-    return std::nullopt;
-  return value;
-}
-
-std::optional<float> ParseFiniteFloat(std::string_view text) {
-  text = WithoutPlus(Trim(text));
-  float value = 0;
-  const auto result =
-      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-  if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size() ||
-      !std::isfinite(value)) {
-    return std::nullopt;
-  }
-  return value;
-}
 
 std::string ReadJsonText(const nlohmann::json& object, std::string_view key, std::string fallback) {
   const nlohmann::json* value = Member(object, key);

@@ -6,22 +6,12 @@
 // rest of the file still reads. Nothing here depends on the process locale.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
 namespace game {
-
-/// A decimal int32 with optional surrounding spaces and sign; none when the
-/// text is anything else or out of range.
-std::optional<std::int32_t> ParseDecimalInt(std::string_view text);
-
-/// A finite float in decimal or exponent form with a full stop, optional
-/// surrounding spaces and sign; none for anything else, infinities, NaN and
-/// magnitudes a float cannot hold.
-std::optional<float> ParseFiniteFloat(std::string_view text);
 
 /// Member `key` of `object`: a string as it stands, a number in its decimal
 /// form, a boolean as true/false; `fallback` when absent or of another type.

@@ -8,33 +8,11 @@
 #include <system_error>
 
 #include "engine/storage/file_io.h"
+#include "game/foundation/number_text.h"
 
 namespace game {
 namespace json_detail {
 namespace {
-
-std::string_view Trim(std::string_view text) {
-  const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-// from_chars takes '-' but not '+'.
-std::string_view WithoutPlus(std::string_view text) {
-  if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
-  return text;
-}
-
-template <typename T>
-std::optional<T> ParseWhole(std::string_view text) {
-  text = WithoutPlus(Trim(text));
-  T value{};
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc{} || ptr != end) return std::nullopt;
-  return value;
-}
 
 // A float as an int the way a cast cuts it; none when the cast would be
 // undefined (not finite, or outside the int range).
@@ -160,7 +138,7 @@ const std::string* NonEmptyStringUnder(const nlohmann::json& object, const std::
 
 bool ReadInt(const nlohmann::json& object, const std::string& key, int& out) {
   if (const std::string* text = StringUnder(object, key)) {
-    if (auto value = ParseWhole<int>(*text)) {
+    if (auto value = ParseDecimalInt(*text)) {
       out = *value;
       return true;
     }
@@ -180,7 +158,7 @@ bool ReadInt(const nlohmann::json& object, const std::string& key, int& out) {
 
 bool ReadFloat(const nlohmann::json& object, const std::string& key, float& out) {
   if (const std::string* text = StringUnder(object, key)) {
-    if (auto value = ParseWhole<float>(*text)) {
+    if (auto value = ParseDecimalFloat(*text)) {
       out = *value;
       return true;
     }
@@ -242,7 +220,7 @@ std::vector<float> JSONSerialize::SetVector(std::string_view text, std::size_t c
   std::vector<float> out(count, 0.0f);
   for (std::size_t i = 0; i < count && !text.empty(); ++i) {
     const std::size_t comma = text.find(',');
-    out[i] = json_detail::ParseWhole<float>(text.substr(0, comma)).value_or(0.0f);
+    out[i] = ParseDecimalFloat(text.substr(0, comma)).value_or(0.0f);
     text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
   }
   return out;

@@ -13,7 +13,7 @@
 #include "game/foundation/global_define.h"
 #include "game/minigames/construction_food_jeep/agitator/minigame_agitator.h"
 #include "game/minigames/construction_food_jeep/icon/touching_icon.h"
-#include "game/presentation/scene_transition_manager.h"
+#include "tests/game/minigames/minigame_scene_support.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -24,12 +24,7 @@ using game::CHARACTER_ENUM;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesAllowed = 60 * 60;  // a minute of play
 
-engine::GameObject* FindByName(engine::Engine& engine, const std::string& name) {
-  for (engine::GameObject* go : engine.world().AllObjects()) {
-    if (go->name() == name && !go->pendingDestroy()) return go;
-  }
-  return nullptr;
-}
+using minigame_scene_test::FindByName;
 
 // What a child would tap: an icon whose material has grown in, unmarked.
 bool ReadyToTap(const game::TouchingIcon& icon) {
@@ -46,14 +41,11 @@ TEST(minigames, MixerSceneIsPlayedByTapsAndDropsToTheDecorationForEachCharacter)
     testing_support::TempFolder data;
     engine::Engine engine({PIMBLE_CONTENT_DIR, data.path(), 1});
     engine::LogCapture log;
-    ASSERT_NE(game::CSceneTransitionManager::Instance(), nullptr);
-    engine.StepFrames(90, kFrame);  // the opening curtain
+    ASSERT_NO_FATAL_FAILURE(minigame_scene_test::ChooseForPlay(engine, CAR_TYPE::AGITATOR_TRUCK, character));
     game::GameManager* manager = game::GameManager::Instance();
-    manager->CarType = CAR_TYPE::AGITATOR_TRUCK;
-    manager->RandomCharacter({character}, false);  // as the menu starts a play
-    manager->SaveGame();                           // as the puzzle records it
-    engine.scenes().LoadScene(game::GlobalDefine::PIMBLECAR_MINIGAME_AGITATOR);
-    engine.StepFrames(60, kFrame);
+    manager->SaveGame();  // as the puzzle records it
+    ASSERT_NO_FATAL_FAILURE(
+        minigame_scene_test::OpenScene(engine, game::GlobalDefine::PIMBLECAR_MINIGAME_AGITATOR, 60));
     game::MinigameAgitator* mixer = game::MinigameAgitator::Instance();
     ASSERT_NE(mixer, nullptr);
     engine::GameObject* box = FindByName(engine, "DropBox");

@@ -13,7 +13,7 @@
 #include "engine/core/scene_manager.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/global_define.h"
-#include "game/presentation/scene_transition_manager.h"
+#include "tests/game/minigames/minigame_scene_support.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -36,11 +36,8 @@ TEST_P(BalconyScene, IsPlayedByTapsToTheDecorationWithNoErrorLogged) {
   testing_support::TempFolder data;
   engine::Engine engine({PIMBLE_CONTENT_DIR, data.path(), 1});
   engine::LogCapture log;
-  ASSERT_NE(game::CSceneTransitionManager::Instance(), nullptr);
-  engine.StepFrames(90, kFrame);  // the opening curtain
+  ASSERT_NO_FATAL_FAILURE(minigame_scene_test::ChooseForPlay(engine, c.car, c.character));
   game::GameManager* manager = game::GameManager::Instance();
-  manager->CarType = c.car;
-  manager->RandomCharacter({c.character}, false);  // as the menu starts a play
   const std::string scene = app::MinigameScene(c.car);
   engine.scenes().LoadScene(scene);
 

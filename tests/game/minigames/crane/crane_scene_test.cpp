@@ -23,7 +23,7 @@
 #include "game/minigames/construction_food_jeep/crane/crane_car.h"
 #include "game/minigames/construction_food_jeep/crane/drek_and_boughs_crane.h"
 #include "game/minigames/construction_food_jeep/crane/manager_crane.h"
-#include "game/presentation/scene_transition_manager.h"
+#include "tests/game/minigames/minigame_scene_support.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -35,23 +35,13 @@ using game::CraneCar;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesAllowed = 60 * 60;
 
-engine::GameObject* FindByName(engine::Engine& engine, const std::string& name) {
-  for (engine::GameObject* go : engine.world().AllObjects()) {
-    if (go->name() == name && !go->pendingDestroy()) return go;
-  }
-  return nullptr;
-}
+using minigame_scene_test::FindByName;
 
 void LoadCraneScene(engine::Engine& engine, CHARACTER_ENUM character, std::uint32_t seed = 1) {
-  ASSERT_NE(game::CSceneTransitionManager::Instance(), nullptr);
-  engine.StepFrames(90, kFrame);
-  game::GameManager* manager = game::GameManager::Instance();
-  manager->CarType = CAR_TYPE::CRANE;
-  manager->RandomCharacter({character}, false);
+  ASSERT_NO_FATAL_FAILURE(minigame_scene_test::ChooseForPlay(engine, CAR_TYPE::CRANE, character));
   engine::Random::InitState(seed);
-  engine.scenes().LoadScene(game::GlobalDefine::PIMBLECAR_MINIGAME_CRANE);
-  engine.StepFrames(2, kFrame);
-  ASSERT_EQ(engine.scenes().activeSceneName(), game::GlobalDefine::PIMBLECAR_MINIGAME_CRANE);
+  ASSERT_NO_FATAL_FAILURE(
+      minigame_scene_test::OpenScene(engine, game::GlobalDefine::PIMBLECAR_MINIGAME_CRANE, 2));
   ASSERT_NE(game::ManagerCrane::Instance(), nullptr);
 }
 

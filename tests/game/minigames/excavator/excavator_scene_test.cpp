@@ -4,18 +4,15 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/reflect/enum_info.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/global_define.h"
 #include "game/minigames/construction_food_jeep/excavator/minigame_excavator.h"
 #include "game/minigames/construction_food_jeep/excavator/stone.h"
-#include "game/presentation/scene_transition_manager.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/game/minigames/shipped_scene_rig.h"
 
 namespace {
 
@@ -28,17 +25,10 @@ TEST(minigames, ExcavatorSceneFreesEveryTrappedCharacterAndHandsOverToTheDecorat
   for (const CHARACTER_ENUM character : {CHARACTER_ENUM::OLKA, CHARACTER_ENUM::DREK, CHARACTER_ENUM::TANSU}) {
     const std::string name(engine::EnumName(character));
     SCOPED_TRACE(name);
-    testing_support::TempFolder data;
-    engine::Engine engine({PIMBLE_CONTENT_DIR, data.path(), 1});
-    engine::LogCapture log;
-    ASSERT_NE(game::CSceneTransitionManager::Instance(), nullptr);
-    engine.StepFrames(90, kFrame);  // the opening curtain
+    minigame_scene_test::ShippedSceneRig s;
+    ASSERT_NO_FATAL_FAILURE(s.Start(game::CAR_TYPE::EXCAVATOR, character, kScene, 30));
+    engine::Engine& engine = s.engine_;
     game::GameManager* manager = game::GameManager::Instance();
-    manager->CarType = game::CAR_TYPE::EXCAVATOR;
-    manager->RandomCharacter({character}, false);
-    engine.scenes().LoadScene(kScene);
-    engine.StepFrames(30, kFrame);
-    ASSERT_EQ(engine.scenes().activeSceneName(), kScene);
     game::MinigameExcavator* minigame = game::MinigameExcavator::Instance();
     ASSERT_NE(minigame, nullptr);
     EXPECT_NEAR(minigame->p_zoomInOrthSize, 375.0f, 0.01f);
@@ -59,10 +49,7 @@ TEST(minigames, ExcavatorSceneFreesEveryTrappedCharacterAndHandsOverToTheDecorat
     ASSERT_NE(record, nullptr);
     EXPECT_TRUE(record->IsPlayedCharacter(character));
 
-    const std::string_view decor = game::GlobalDefine::PIMBLECAR_SCENE_DECOR;
-    for (int i = 0; i < 900 && engine.scenes().lastRequest() != decor; ++i) engine.Step(kFrame);
-    EXPECT_EQ(engine.scenes().lastRequest(), decor);
-    for (const auto& entry : log.records()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
+    s.ExpectHandOverWithoutErrors(game::GlobalDefine::PIMBLECAR_SCENE_DECOR, 900);
   }
 }
 

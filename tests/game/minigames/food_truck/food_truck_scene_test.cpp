@@ -4,7 +4,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
 #include "engine/input/input_system.h"
@@ -15,8 +14,7 @@
 #include "game/minigames/construction_food_jeep/food_truck/food.h"
 #include "game/minigames/construction_food_jeep/food_truck/minigame_food_truck.h"
 #include "game/minigames/construction_food_jeep/icon/touching_icon.h"
-#include "game/presentation/scene_transition_manager.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/game/minigames/shipped_scene_rig.h"
 
 namespace {
 
@@ -44,17 +42,10 @@ TEST(minigames, FoodTruckSceneServesEveryCustomerAndHandsOverToTheDecoration) {
        {CHARACTER_ENUM::MIREL, CHARACTER_ENUM::DREK, CHARACTER_ENUM::NUVIK}) {
     const std::string name(engine::EnumName(character));
     SCOPED_TRACE(name);
-    testing_support::TempFolder data;
-    engine::Engine engine({PIMBLE_CONTENT_DIR, data.path(), 1});
-    engine::LogCapture log;
-    ASSERT_NE(game::CSceneTransitionManager::Instance(), nullptr);
-    engine.StepFrames(90, kFrame);  // the opening curtain
+    minigame_scene_test::ShippedSceneRig s;
+    ASSERT_NO_FATAL_FAILURE(s.Start(game::CAR_TYPE::FOOD_TRUCK, character, kScene, 30));
+    engine::Engine& engine = s.engine_;
     game::GameManager* manager = game::GameManager::Instance();
-    manager->CarType = game::CAR_TYPE::FOOD_TRUCK;
-    manager->RandomCharacter({character}, false);
-    engine.scenes().LoadScene(kScene);
-    engine.StepFrames(30, kFrame);
-    ASSERT_EQ(engine.scenes().activeSceneName(), kScene);
     game::MinigameFoodTruck* truck = game::MinigameFoodTruck::Instance();
     ASSERT_NE(truck, nullptr);
     ASSERT_EQ(truck->m_queue.size(), 3u);
@@ -70,15 +61,12 @@ TEST(minigames, FoodTruckSceneServesEveryCustomerAndHandsOverToTheDecoration) {
       EXPECT_TRUE(truck->IsProcessing());
       EXPECT_EQ(truck->m_queue.size(), static_cast<std::size_t>(2 - served));
     }
-    const std::string_view decor = game::GlobalDefine::PIMBLECAR_SCENE_DECOR;
-    for (int i = 0; i < 3000 && engine.scenes().lastRequest() != decor; ++i) engine.Step(kFrame);
+    s.ExpectHandOverWithoutErrors(game::GlobalDefine::PIMBLECAR_SCENE_DECOR, 3000);
     EXPECT_TRUE(truck->IsFinished());
     const game::GameData* record = manager->GetData("FOOD_TRUCK");
     ASSERT_NE(record, nullptr);
     EXPECT_TRUE(record->IsPlayedCharacter(character));
     EXPECT_TRUE(game::GameManager::IsWatched_STB("STB_Final_FOOD_TRUCK_" + name));
-    EXPECT_EQ(engine.scenes().lastRequest(), decor);
-    for (const auto& entry : log.records()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
   }
 }
 

@@ -5,7 +5,6 @@
 
 #include "app/minigame_players.h"
 #include "app/scripted_player.h"
-#include "engine/core/log.h"
 #include "game/minigames/road_rescue/garbage_truck/item_garbage.h"
 #include "game/minigames/road_rescue/two_tile_road/move_bg_garbage.h"
 #include "tests/game/minigames/garbage_truck/garbage_test_support.h"
@@ -33,13 +32,7 @@ TEST(minigames, GarbageScenePlayedAsAChildWouldFadesToTheStoryboardAndTheDecorat
     ASSERT_NE(record, nullptr);
     EXPECT_TRUE(record->IsPlayedCharacter(character));
 
-    const std::string_view decor = game::GlobalDefine::PIMBLECAR_SCENE_DECOR;
-    for (int i = 0; i < 3000 && s.engine_.scenes().lastRequest() != decor; ++i)
-      s.engine_.Step(garbage_test::kFrame);
-    EXPECT_EQ(s.engine_.scenes().lastRequest(), decor);
-    for (const auto& entry : s.log_.records()) {
-      EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
-    }
+    s.ExpectHandOverWithoutErrors(game::GlobalDefine::PIMBLECAR_SCENE_DECOR, 3000);
   }
 }
 

@@ -13,7 +13,7 @@
 #include "game/foundation/global_define.h"
 #include "game/minigames/construction_food_jeep/jeep/jeep_car_control.h"
 #include "game/minigames/construction_food_jeep/jeep/minigame_jeep.h"
-#include "game/presentation/scene_transition_manager.h"
+#include "tests/game/minigames/minigame_scene_support.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -24,24 +24,13 @@ using game::CHARACTER_ENUM;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kHeldFramesAllowed = 20 * 60;  // twenty seconds of holding
 
-engine::GameObject* FindByName(engine::Engine& engine, const std::string& name) {
-  for (engine::GameObject* go : engine.world().AllObjects()) {
-    if (go->name() == name && !go->pendingDestroy()) return go;
-  }
-  return nullptr;
-}
+using minigame_scene_test::FindByName;
 
 /// The engine on the shipped content with the jeep's scene loaded and
 /// uncovered for the character.
 void LoadJeepScene(engine::Engine& engine, CHARACTER_ENUM character) {
-  ASSERT_NE(game::CSceneTransitionManager::Instance(), nullptr);
-  engine.StepFrames(90, kFrame);  // the opening curtain
-  game::GameManager* manager = game::GameManager::Instance();
-  manager->CarType = CAR_TYPE::JEEP;
-  manager->RandomCharacter({character}, false);  // as the menu starts a play
-  engine.scenes().LoadScene(game::GlobalDefine::PIMBLECAR_MINIGAME_JEEP);
-  engine.StepFrames(30, kFrame);
-  ASSERT_EQ(engine.scenes().activeSceneName(), game::GlobalDefine::PIMBLECAR_MINIGAME_JEEP);
+  ASSERT_NO_FATAL_FAILURE(minigame_scene_test::StartMinigameScene(
+      engine, CAR_TYPE::JEEP, character, game::GlobalDefine::PIMBLECAR_MINIGAME_JEEP));
   ASSERT_NE(game::MinigameJeep::Instance(), nullptr);
 }
 

@@ -5,7 +5,6 @@
 
 #include "app/minigame_players.h"
 #include "app/scripted_player.h"
-#include "engine/core/log.h"
 #include "game/minigames/road_rescue/school_bus/bots_color_school_bus.h"
 #include "tests/game/minigames/school_bus/school_bus_test_support.h"
 
@@ -14,8 +13,7 @@ namespace {
 using game::CHARACTER_ENUM;
 
 TEST(minigames, SchoolBusScenePlayedAsAChildWouldHandsOverToTheDecoration) {
-  for (const CHARACTER_ENUM character :
-       {CHARACTER_ENUM::OLKA, CHARACTER_ENUM::TANSU, CHARACTER_ENUM::DREK}) {
+  for (const CHARACTER_ENUM character : {CHARACTER_ENUM::OLKA, CHARACTER_ENUM::TANSU, CHARACTER_ENUM::DREK}) {
     const std::string name(engine::EnumName(character));
     SCOPED_TRACE(name);
     school_bus_test::BusScene s;
@@ -36,13 +34,7 @@ TEST(minigames, SchoolBusScenePlayedAsAChildWouldHandsOverToTheDecoration) {
     ASSERT_NE(storyboard, nullptr);
     EXPECT_TRUE(storyboard->activeInHierarchy());
 
-    const std::string_view decor = game::GlobalDefine::PIMBLECAR_SCENE_DECOR;
-    for (int i = 0; i < 900 && s.engine_.scenes().lastRequest() != decor; ++i)
-      s.engine_.Step(school_bus_test::kFrame);
-    EXPECT_EQ(s.engine_.scenes().lastRequest(), decor);
-    for (const auto& entry : s.log_.records()) {
-      EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
-    }
+    s.ExpectHandOverWithoutErrors(game::GlobalDefine::PIMBLECAR_SCENE_DECOR, 900);
   }
 }
 

@@ -16,7 +16,7 @@
 #include "game/minigames/construction_food_jeep/steamroller/bot_fly_steamroller.h"
 #include "game/minigames/construction_food_jeep/steamroller/bots_steamroller.h"
 #include "game/minigames/construction_food_jeep/steamroller/car_steamroller.h"
-#include "game/presentation/scene_transition_manager.h"
+#include "tests/game/minigames/minigame_scene_support.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -27,24 +27,15 @@ using game::CHARACTER_ENUM;
 constexpr float kFrame = 0.02f;  // one physics step a frame, so speeds read exactly
 constexpr int kBudget = 30 * 50;
 
-engine::GameObject* FindByName(engine::Engine& engine, const std::string& name) {
-  for (engine::GameObject* go : engine.world().AllObjects()) {
-    if (go->name() == name && !go->pendingDestroy()) return go;
-  }
-  return nullptr;
-}
+using minigame_scene_test::FindByName;
 
 float X(const engine::GameObject* go) { return go->transform()->position().x; }
 
 class SteamrollerScene {
  public:
   explicit SteamrollerScene(CHARACTER_ENUM character) : engine_({PIMBLE_CONTENT_DIR, data_.path(), 1}) {
-    engine_.StepFrames(90, kFrame);
-    game::GameManager* manager = game::GameManager::Instance();
-    manager->CarType = CAR_TYPE::STEAMROLLER;
-    manager->RandomCharacter({character}, false);
-    engine_.scenes().LoadScene(game::GlobalDefine::PIMBLECAR_MINIGAME_STEAMROLLER);
-    engine_.StepFrames(2, kFrame);
+    minigame_scene_test::StartMinigameScene(engine_, CAR_TYPE::STEAMROLLER, character,
+                                            game::GlobalDefine::PIMBLECAR_MINIGAME_STEAMROLLER, 2, kFrame);
     roller = FindByName(engine_, "Steamroller");
     car = roller != nullptr ? roller->GetComponent<game::Car_Steamroller>() : nullptr;
   }

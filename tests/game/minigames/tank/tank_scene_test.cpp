@@ -4,18 +4,16 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/reflect/enum_info.h"
 #include "game/foundation/game_manager.h"
 #include "game/foundation/global_define.h"
 #include "game/minigames/road_rescue/tank/bots_tank.h"
 #include "game/minigames/road_rescue/tank/minigame_tank_manager.h"
-#include "game/presentation/scene_transition_manager.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/game/minigames/minigame_scene_support.h"
+#include "tests/game/minigames/shipped_scene_rig.h"
 
 namespace {
 
@@ -24,12 +22,7 @@ using game::CHARACTER_ENUM;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr const char* kScene = "PimbleCar_MG_Tank";
 
-engine::GameObject* FindByName(engine::Engine& engine, const std::string& name) {
-  for (engine::GameObject* go : engine.world().AllObjects()) {
-    if (go->name() == name && !go->pendingDestroy()) return go;
-  }
-  return nullptr;
-}
+using minigame_scene_test::FindByName;
 
 // The balloon of a black bot still hanging, or null.
 engine::GameObject* BlackBalloon(engine::Engine& engine) {
@@ -42,21 +35,13 @@ engine::GameObject* BlackBalloon(engine::Engine& engine) {
 }
 
 TEST(minigames, TankSceneShootsDownTheBlackBotsAndHandsOverToTheDecoration) {
-  for (const CHARACTER_ENUM character :
-       {CHARACTER_ENUM::OLKA, CHARACTER_ENUM::DREK, CHARACTER_ENUM::NUVIK}) {
+  for (const CHARACTER_ENUM character : {CHARACTER_ENUM::OLKA, CHARACTER_ENUM::DREK, CHARACTER_ENUM::NUVIK}) {
     const std::string name(engine::EnumName(character));
     SCOPED_TRACE(name);
-    testing_support::TempFolder data;
-    engine::Engine engine({PIMBLE_CONTENT_DIR, data.path(), 1});
-    engine::LogCapture log;
-    ASSERT_NE(game::CSceneTransitionManager::Instance(), nullptr);
-    engine.StepFrames(90, kFrame);  // the opening curtain
+    minigame_scene_test::ShippedSceneRig s;
+    ASSERT_NO_FATAL_FAILURE(s.Start(game::CAR_TYPE::TANK, character, kScene, 30));
+    engine::Engine& engine = s.engine_;
     game::GameManager* manager = game::GameManager::Instance();
-    manager->CarType = game::CAR_TYPE::TANK;
-    manager->RandomCharacter({character}, false);
-    engine.scenes().LoadScene(kScene);
-    engine.StepFrames(30, kFrame);
-    ASSERT_EQ(engine.scenes().activeSceneName(), kScene);
     game::MinigameTankManager* minigame = game::MinigameTankManager::Instance();
     ASSERT_NE(minigame, nullptr);
 
@@ -89,10 +74,7 @@ TEST(minigames, TankSceneShootsDownTheBlackBotsAndHandsOverToTheDecoration) {
     ASSERT_NE(record, nullptr);
     EXPECT_TRUE(record->IsPlayedCharacter(character));
 
-    const std::string_view decor = game::GlobalDefine::PIMBLECAR_SCENE_DECOR;
-    for (int i = 0; i < 900 && engine.scenes().lastRequest() != decor; ++i) engine.Step(kFrame);
-    EXPECT_EQ(engine.scenes().lastRequest(), decor);
-    for (const auto& entry : log.records()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
+    s.ExpectHandOverWithoutErrors(game::GlobalDefine::PIMBLECAR_SCENE_DECOR, 900);
   }
 }
 
