@@ -16,7 +16,6 @@ Re-running rewrites the same bytes.
     python3 tools/make_final_scene.py
 """
 
-import json
 
 import closing_storyboards as stb
 from content_files import screen_adapter
