@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/render/draw_geometry.h"
+#include "engine/render/image_arrivals.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/sdl/sdl_window.h"
@@ -103,6 +104,9 @@ void PictureTaker::Take(const std::string& label) {
   std::filesystem::create_directories(folder_, error);
   char number[8];
   std::snprintf(number, sizeof number, "%03d", ++counter_ % 1000);
+  // A picture shows the images the scene asked for, even those still on
+  // their way to a later frame.
+  if (auto* arrivals = engine::ImageArrivals::Current()) arrivals->ArriveAll();
   picture_.DrawCurrentFrame();
   picture_.SavePng(folder_ / (std::string(number) + "-" + label + ".png"));
 }

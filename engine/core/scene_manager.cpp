@@ -106,8 +106,8 @@ void SceneManager::ApplyPendingLoad() {
     const std::unique_ptr<SceneFileRead> read = std::move(pendingRead_);
     if (!HasSceneFile(name)) return;
     BeginSwap(name);
-    if (const auto doc = read->Take()) {
-      SceneBuilder::BuildScene(*doc, read->file().filename().string());
+    if (auto doc = read->Take()) {
+      SceneBuilder::BuildScene(std::move(doc), read->file().filename().string());
     } else {
       LogError("Scene file '{}' not found", read->file().string());
     }
@@ -122,11 +122,11 @@ void SceneManager::ApplyPendingLoad() {
   }
   if (!op->allowSceneActivation) return;
   background_.reset();
-  const std::shared_ptr<const nlohmann::json> doc = op->document_;
+  std::shared_ptr<const nlohmann::json> doc = op->document_;
   // Done before the new scene's callbacks run, so they see it finished.
   op->Finish(false);
   BeginSwap(op->sceneName_);
-  SceneBuilder::BuildScene(*doc, op->sceneName_ + ".json");
+  SceneBuilder::BuildScene(std::move(doc), op->sceneName_ + ".json");
   EndSwap();
 }
 

@@ -22,11 +22,11 @@ bool StartsWith(std::span<const std::uint8_t> bytes, std::initializer_list<std::
 }
 
 bool WithinCap(int width, int height) {
-  if (width > 0 && height > 0 && width <= kMaxImageDimension && height <= kMaxImageDimension) return true;
-  LogWarning("Image of {} x {} refused (limit {} x {})", width, height, kMaxImageDimension,
-             kMaxImageDimension);
-  return false;
+  return width > 0 && height > 0 && width <= kMaxImageDimension && height <= kMaxImageDimension;
 }
+
+// Accepts or refuses an image's size before any pixel memory is taken.
+using SizeCheck = bool (*)(int width, int height);
 
 std::optional<std::pair<int, int>> PngSize(std::span<const std::uint8_t> bytes) {
   if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
@@ -42,9 +42,9 @@ std::optional<std::pair<int, int>> PngSize(std::span<const std::uint8_t> bytes) 
 // The size cap is checked on the header first; libpng then decodes, as it
 // stops at the end of a cut or corrupt image stream instead of reserving
 // whatever a chunk claims.
-std::optional<DecodedImage> DecodePng(std::span<const std::uint8_t> bytes) {
+std::optional<DecodedImage> DecodePng(std::span<const std::uint8_t> bytes, SizeCheck accept) {
   const auto header = PngSize(bytes);
-  if (!header || !WithinCap(header->first, header->second)) return std::nullopt;
+  if (!header || !accept(header->first, header->second)) return std::nullopt;
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) return std::nullopt;
@@ -60,7 +60,7 @@ std::optional<DecodedImage> DecodePng(std::span<const std::uint8_t> bytes) {
   return decoded;
 }
 
-std::optional<DecodedImage> DecodeJpeg(std::span<const std::uint8_t> bytes) {
+std::optional<DecodedImage> DecodeJpeg(std::span<const std::uint8_t> bytes, SizeCheck accept) {
   std::unique_ptr<void, decltype(&tjDestroy)> handle(tjInitDecompress(), &tjDestroy);
   if (!handle) return std::nullopt;
   int width = 0;
@@ -72,7 +72,7 @@ std::optional<DecodedImage> DecodeJpeg(std::span<const std::uint8_t> bytes) {
       0) {
     return std::nullopt;
   }
-  if (!WithinCap(width, height)) return std::nullopt;
+  if (!accept(width, height)) return std::nullopt;
   DecodedImage image{width, height, 3, {}};
   image.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3u);
   if (tjDecompress2(handle.get(), bytes.data(), size, image.pixels.data(), width, 0, height, TJPF_RGB,
@@ -96,6 +96,12 @@ std::optional<std::pair<int, int>> JpegSize(std::span<const std::uint8_t> bytes)
   return std::pair{width, height};
 }
 
+std::optional<DecodedImage> Decode(std::span<const std::uint8_t> bytes, SizeCheck accept) {
+  if (StartsWith(bytes, {0x89, 'P', 'N', 'G'})) return DecodePng(bytes, accept);
+  if (StartsWith(bytes, {0xFF, 0xD8, 0xFF})) return DecodeJpeg(bytes, accept);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::pair<int, int>> ImageSize(std::span<const std::uint8_t> bytes) {
@@ -104,10 +110,19 @@ std::optional<std::pair<int, int>> ImageSize(std::span<const std::uint8_t> bytes
   return std::nullopt;
 }
 
+bool AcceptImageSize(int width, int height) {
+  if (WithinCap(width, height)) return true;
+  LogWarning("Image of {} x {} refused (limit {} x {})", width, height, kMaxImageDimension,
+             kMaxImageDimension);
+  return false;
+}
+
 std::optional<DecodedImage> DecodeImage(std::span<const std::uint8_t> bytes) {
-  if (StartsWith(bytes, {0x89, 'P', 'N', 'G'})) return DecodePng(bytes);
-  if (StartsWith(bytes, {0xFF, 0xD8, 0xFF})) return DecodeJpeg(bytes);
-  return std::nullopt;
+  return Decode(bytes, &AcceptImageSize);
+}
+
+std::optional<DecodedImage> DecodeImageQuietly(std::span<const std::uint8_t> bytes) {
+  return Decode(bytes, &WithinCap);
 }
 
 }  // namespace engine

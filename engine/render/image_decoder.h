@@ -26,8 +26,15 @@ struct DecodedImage {
 /// none for bytes that are neither.
 std::optional<std::pair<int, int>> ImageSize(std::span<const std::uint8_t> bytes);
 
+/// Whether an image of that size may be decoded: both sides from 1 to
+/// kMaxImageDimension; a refusal is logged as a warning.
+bool AcceptImageSize(int width, int height);
+
 /// The decoded image, or none for bytes that are neither a readable PNG
 /// nor a readable JPEG, or whose size is over the cap (logged).
 std::optional<DecodedImage> DecodeImage(std::span<const std::uint8_t> bytes);
+/// As DecodeImage, but logs nothing (an image over the cap is simply none),
+/// so it may run off the frame thread once the size has been accepted.
+std::optional<DecodedImage> DecodeImageQuietly(std::span<const std::uint8_t> bytes);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Loaders for images under content/: a PNG or JPEG file as a texture
 // (named after the file), or as a sprite over the whole image with its
-// pivot at the centre and 100 pixels per unit.
+// pivot at the centre and 100 pixels per unit. The pixels are decoded in
+// the background; the size, all a sprite needs, is known at once.
 
 #include <cstdint>
 #include <vector>
@@ -18,7 +19,7 @@ std::shared_ptr<Texture2D> LoadTexture(const std::filesystem::path& file) {
   if (!text) return nullptr;
   const std::vector<std::uint8_t> bytes(text->begin(), text->end());
   auto texture = std::make_shared<Texture2D>(1, 1);
-  if (!texture->LoadImage(bytes)) return nullptr;
+  if (!texture->LoadImageAsync(bytes)) return nullptr;
   texture->set_name(file.stem().string());
   return texture;
 }

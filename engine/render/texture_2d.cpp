@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
+#include "engine/render/image_arrivals.h"
 #include "engine/render/image_decoder.h"
 
 namespace engine {
@@ -19,17 +21,49 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
   if (destroyed()) return false;
   auto image = DecodeImage(bytes);
   if (!image) return false;
-  width_ = image->width;
-  height_ = image->height;
-  format_ = image->channels == 4 ? TextureFormat::RGBA32 : TextureFormat::RGB24;
-  pixels_ = std::move(image->pixels);
-  ++version_;
+  pendingLoad_ = 0;
+  TakeImage(*image);
   return true;
+}
+
+bool Texture2D::LoadImageAsync(std::span<const std::uint8_t> bytes) {
+  ImageArrivals* arrivals = ImageArrivals::Current();
+  if (arrivals == nullptr) return LoadImage(bytes);
+  if (destroyed()) return false;
+  const auto size = ImageSize(bytes);
+  if (!size || !AcceptImageSize(size->first, size->second)) return false;
+  width_ = size->first;
+  height_ = size->second;
+  format_ = TextureFormat::RGBA32;
+  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4u, 0);
+  ++version_;
+  pendingLoad_ = ++loads_;
+  arrivals->Ask(*this, pendingLoad_, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  return true;
+}
+
+void Texture2D::Arrive(std::uint64_t load, std::optional<DecodedImage>& image) {
+  if (load != pendingLoad_ || destroyed()) return;
+  pendingLoad_ = 0;
+  if (!image) {
+    LogWarning("Image of texture '{}' could not be decoded; it stays blank", name());
+    return;
+  }
+  TakeImage(*image);
+}
+
+void Texture2D::TakeImage(DecodedImage& image) {
+  width_ = image.width;
+  height_ = image.height;
+  format_ = image.channels == 4 ? TextureFormat::RGBA32 : TextureFormat::RGB24;
+  pixels_ = std::move(image.pixels);
+  ++version_;
 }
 
 void Texture2D::Destroy() {
   if (destroyed()) return;
   pixels_ = {};
+  pendingLoad_ = 0;
   MarkDead();
 }
 

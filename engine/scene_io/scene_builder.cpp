@@ -23,8 +23,10 @@ struct IdTable {
   }
 };
 
+// What an object was built from, for its copies. The node points into the
+// file's document and keeps it alive, so building costs no copy of the data.
 struct ObjectSource {
-  nlohmann::json node;
+  std::shared_ptr<const nlohmann::json> node;
   std::string file;
   std::shared_ptr<const IdTable> ids;
 };
@@ -68,8 +70,10 @@ bool ReadVector(const nlohmann::json& j, Vector3& out, float fill) {
 
 }  // namespace
 
-GameObject* SceneBuilder::BuildObject(const nlohmann::json& node, Transform* parent, ReadContext& ctx,
-                                      const std::shared_ptr<IdTable>& ids) {
+GameObject* SceneBuilder::BuildObject(const nlohmann::json& node,
+                                      const std::shared_ptr<const nlohmann::json>& document,
+                                      Transform* parent, ReadContext& ctx,
+                                      const std::shared_ptr<IdTable>& ids, std::optional<bool> active) {
   if (!node.is_object()) {
     LogError("{}: an object entry is not a JSON object", ctx.file);
     return nullptr;
@@ -95,6 +99,10 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& node, Transform* par
       LogError("{}: object '{}' has an unknown or malformed key '{}'", ctx.file, name, key);
     }
   }
+  if (active) {
+    go->activeSelf_ = *active;
+    go->activeInHierarchy_ = *active && (parent == nullptr || parent->gameObject()->activeInHierarchy());
+  }
   if (auto t = node.find("transform"); t != node.end()) ReadTransform(*go, *t, ctx);
   if (auto cs = node.find("components"); cs != node.end()) {
     if (cs->is_array()) {
@@ -104,9 +112,10 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& node, Transform* par
     }
   }
   if (auto children = node.find("children"); children != node.end() && children->is_array()) {
-    for (const auto& child : *children) BuildObject(child, go->transform(), ctx, ids);
+    for (const auto& child : *children) BuildObject(child, document, go->transform(), ctx, ids);
   }
-  go->source_ = std::make_shared<ObjectSource>(ObjectSource{node, ctx.file, ids});
+  go->source_ = std::make_shared<ObjectSource>(
+      ObjectSource{std::shared_ptr<const nlohmann::json>(document, &node), ctx.file, ids});
   return go;
 }
 
@@ -198,11 +207,16 @@ bool SceneBuilder::LoadSceneFile(const std::filesystem::path& file) {
     LogError("Scene file '{}' not found", file.string());
     return false;
   }
-  const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-  return BuildScene(doc, file.filename().string());
+  return BuildScene(std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text, nullptr, false)),
+                    file.filename().string());
 }
 
 bool SceneBuilder::BuildScene(const nlohmann::json& doc, const std::string& sourceName) {
+  return BuildScene(std::make_shared<const nlohmann::json>(doc), sourceName);
+}
+
+bool SceneBuilder::BuildScene(std::shared_ptr<const nlohmann::json> document, const std::string& sourceName) {
+  const nlohmann::json& doc = *document;
   if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
     LogError("Scene '{}' is not a scene document", sourceName);
     return false;
@@ -214,7 +228,7 @@ bool SceneBuilder::BuildScene(const nlohmann::json& doc, const std::string& sour
   std::vector<GameObject*> roots;
   world.BeginBatch();
   for (const auto& node : doc["objects"]) {
-    GameObject* go = BuildObject(node, nullptr, ctx, ids);
+    GameObject* go = BuildObject(node, document, nullptr, ctx, ids);
     if (go != nullptr) roots.push_back(go);
   }
   ResolveReferences(ctx);
@@ -228,7 +242,7 @@ GameObject* SceneBuilder::Instantiate(const Prefab& prefab, Transform* parent) {
   ReadContext ctx;
   PrepareContext(ctx, prefab.path, ids);
   world.BeginBatch();
-  GameObject* go = BuildObject(prefab.root, parent, ctx, ids);
+  GameObject* go = prefab.root ? BuildObject(*prefab.root, prefab.root, parent, ctx, ids) : nullptr;
   ResolveReferences(ctx);
   world.EndBatch(go != nullptr ? std::vector<GameObject*>{go} : std::vector<GameObject*>{});
   return go;
@@ -250,10 +264,8 @@ GameObject* SceneBuilder::Instantiate(const GameObject& original, Transform* par
   ids->outer = source.ids;
   ReadContext ctx;
   PrepareContext(ctx, source.file, ids);
-  nlohmann::json node = source.node;
-  node["active"] = original.activeSelf();
   world.BeginBatch();
-  GameObject* go = BuildObject(node, parent, ctx, ids);
+  GameObject* go = BuildObject(*source.node, source.node, parent, ctx, ids, original.activeSelf());
   if (go != nullptr) {
     go->transform()->set_localPosition(original.transform()->localPosition());
     go->transform()->set_localEulerAngles(original.transform()->localEulerAngles());

@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ class SceneBuilder {
   static bool LoadSceneFile(const std::filesystem::path& file);
   /// Builds a scene from an already parsed document.
   static bool BuildScene(const nlohmann::json& doc, const std::string& sourceName);
+  /// The same, keeping the shared document for the objects' copies instead
+  /// of copying it.
+  static bool BuildScene(std::shared_ptr<const nlohmann::json> doc, const std::string& sourceName);
   /// Builds a copy of a template under `parent` (a root when null).
   static GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
   /// Builds a copy of a live object that came from data: its subtree is
@@ -46,8 +50,12 @@ class SceneBuilder {
   static GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
 
  private:
-  static GameObject* BuildObject(const nlohmann::json& node, Transform* parent, ReadContext& ctx,
-                                 const std::shared_ptr<IdTable>& ids);
+  /// Builds `node`, which lies inside `document`; `active`, when given,
+  /// takes the place of the node's own flag.
+  static GameObject* BuildObject(const nlohmann::json& node,
+                                 const std::shared_ptr<const nlohmann::json>& document, Transform* parent,
+                                 ReadContext& ctx, const std::shared_ptr<IdTable>& ids,
+                                 std::optional<bool> active = std::nullopt);
   static void ReadTransform(GameObject& go, const nlohmann::json& node, ReadContext& ctx);
   static void ReadComponent(GameObject& go, const nlohmann::json& node, ReadContext& ctx);
 };

@@ -24,13 +24,12 @@ std::string StripByteOrderMark(std::string text) {
 
 }  // namespace
 
-void RegisterAssetLoader(std::type_index type, AssetLoader loader) {
-  Loaders()[type] = std::move(loader);
-}
+void RegisterAssetLoader(std::type_index type, AssetLoader loader) { Loaders()[type] = std::move(loader); }
 
 bool IsContainedRelativePath(std::string_view relative) {
   if (relative.empty() || relative.front() == '/') return false;
-  if (relative.find('\\') != std::string_view::npos || relative.find('\0') != std::string_view::npos) return false;
+  if (relative.find('\\') != std::string_view::npos || relative.find('\0') != std::string_view::npos)
+    return false;
   const std::filesystem::path p{std::string(relative)};
   for (const auto& part : p) {
     if (part == "..") return false;
@@ -70,7 +69,8 @@ std::shared_ptr<const Prefab> Resources::LoadPrefab(std::string_view path) {
     LogError("Template '{}' is not a JSON object", path);
     return nullptr;
   }
-  auto prefab = std::make_shared<const Prefab>(Prefab{std::string(path), std::move(root)});
+  auto prefab = std::make_shared<const Prefab>(
+      Prefab{std::string(path), std::make_shared<const nlohmann::json>(std::move(root))});
   prefabs_.emplace(std::string(path), prefab);
   return prefab;
 }

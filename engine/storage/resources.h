@@ -24,8 +24,10 @@ class DataFolders;
 
 /// A template: the object tree of one file under content/resources/.
 struct Prefab {
-  std::string path;     ///< resource path it was loaded from
-  nlohmann::json root;  ///< the root object's description
+  std::string path;  ///< resource path it was loaded from
+  /// The root object's description; shared by the objects built from it,
+  /// which keep it for their copies.
+  std::shared_ptr<const nlohmann::json> root;
 };
 
 /// Loads one asset of a type from a file of the content folder.

@@ -68,8 +68,9 @@ void ImageAssetCar::SetTextAsset() {
   if (m_mainBinary) {
     const std::string& bytes = m_mainBinary->bytes();
     // Bytes the decoder rejects (or an image over its size limit) leave the
-    // texture as it was made.
-    m_texture->LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    // texture as it was made; an accepted image gives its size at once and
+    // its pixels a frame later.
+    m_texture->LoadImageAsync(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   }
   switch (m_TypeObject) {
     case Type::SPRITE:

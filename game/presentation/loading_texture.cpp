@@ -102,7 +102,7 @@ void LoadingTexture::DecodeImage(std::size_t index) {
                                                      engine::TextureFormat::ARGB32);
   if (asset) {
     const auto& bytes = asset->bytes();
-    texture->LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    texture->LoadImageAsync(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   }
   texture->set_name(index < m_listNameTextAssetTexture.size() ? m_listNameTextAssetTexture[index]
                                                               : std::string());

@@ -23,7 +23,7 @@ void SetSpriteObj::SetTextAsset(const std::shared_ptr<engine::TextAsset>& _TextA
   if (!_TextAsset) return;
   const std::string& bytes = _TextAsset->bytes();
   if (!bytes.empty()) {
-    _ImageAsset.m_texture->LoadImage(
+    _ImageAsset.m_texture->LoadImageAsync(
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   }
   _ImageAsset.SetSprite();

@@ -28,7 +28,7 @@ std::vector<std::shared_ptr<engine::Texture2D>> DecodeSkeletonTextures(
     }
     auto texture = std::make_shared<engine::Texture2D>(2, 2);
     const auto& bytes = asset->bytes();
-    texture->LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    texture->LoadImageAsync(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     texture->set_wrapMode(engine::TextureWrapMode::Clamp);
     texture->set_filterMode(engine::FilterMode::Bilinear);
     texture->set_name(WithoutPng(asset->name()));

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/render/image_arrivals.h"
 #include "engine/render/image_decoder.h"
+#include "engine/routines/scheduler.h"
 #include "engine/storage/resources.h"
 #include "tests/engine/render/render_fixture.h"
 
@@ -47,8 +49,8 @@ const Bytes kPixels{255, 0, 0, 255, 0,   255, 0,   255, 0,  0,  255, 255,  //
                     0,   0, 0, 0,   255, 255, 255, 128, 10, 20, 30,  40};
 
 // A 16 x 16 picture whose compressed rows end before the image does, then an
-// image chunk that claims far more bytes than follow. A decoder that reads
-// zeros past the end of the stream grows its output to gigabytes.
+// image chunk that claims far more bytes than follow. A decoder that reserves
+// what a chunk claims asks for 2 GiB.
 Bytes StreamCutShortPng() {
   static constexpr unsigned char kBytes[] =
       "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x02\0\0\0\x90\x91h6"
@@ -61,6 +63,10 @@ Bytes StreamCutShortPng() {
       "\0\0\0IDATx\xda\0IEND";
   return Bytes(kBytes, kBytes + sizeof kBytes - 1);
 }
+
+Bytes PixelsOf(const Texture2D& texture) { return {texture.pixelData().begin(), texture.pixelData().end()}; }
+
+engine::ImageArrivals& Arrivals() { return *engine::ImageArrivals::Current(); }
 
 }  // namespace
 
@@ -157,4 +163,114 @@ TEST_F(render, TexturesAndSpritesLoadFromContentFiles) {
   auto sprite = engine().resources().Load<engine::Sprite>("images/dot.png");
   ASSERT_TRUE(sprite);
   EXPECT_EQ(sprite->rect(), (engine::Rect{0, 0, 3, 2}));
+  Arrivals().ArriveAll();  // the pixels come from the background
+  EXPECT_EQ(PixelsOf(*texture), kPixels);
+  EXPECT_EQ(PixelsOf(*sprite->texture()), kPixels);
+}
+
+TEST_F(render, BackgroundLoadsTakeTheSizeAtOnceAndThePixelsInALaterFrame) {
+  auto texture = std::make_shared<Texture2D>(1, 1, TextureFormat::Alpha8);
+  const std::uint64_t version = texture->version();
+  ASSERT_TRUE(texture->LoadImageAsync(Png(3, 2, kPixels)));
+  EXPECT_TRUE(texture->pixelsPending());
+  EXPECT_EQ(texture->width(), 3);
+  EXPECT_EQ(texture->height(), 2);
+  EXPECT_EQ(texture->format(), TextureFormat::RGBA32);
+  EXPECT_EQ(PixelsOf(*texture), Bytes(24, 0));  // blank: shows nothing
+  EXPECT_GT(texture->version(), version);
+
+  const std::uint64_t blank = texture->version();
+  for (int frame = 0; frame < 100000 && texture->pixelsPending(); ++frame) engine().Step(1.0f / 60.0f);
+  EXPECT_FALSE(texture->pixelsPending());
+  EXPECT_EQ(PixelsOf(*texture), kPixels);
+  EXPECT_GT(texture->version(), blank);  // uploaded again by a window
+}
+
+TEST_F(render, BackgroundLoadsNeverArriveInTheFrameThatAskedForThem) {
+  auto texture = std::make_shared<Texture2D>(1, 1);
+  engine().scheduler().Delay(0.0f, [texture] { ASSERT_TRUE(texture->LoadImageAsync(Png(3, 2, kPixels))); });
+  engine().Step(1.0f / 60.0f);  // the call runs in this frame's scheduler pass, before the arrival step
+  EXPECT_TRUE(texture->pixelsPending());
+  Arrivals().ArriveAll();
+  EXPECT_EQ(PixelsOf(*texture), kPixels);
+}
+
+TEST_F(render, BackgroundLoadsArriveInTheOrderAsked) {
+  const Bytes big = Png(512, 512, Bytes(512u * 512u * 4u, 7));
+  const Bytes small = Png(3, 2, kPixels);
+  std::vector<std::shared_ptr<Texture2D>> textures;
+  for (int i = 0; i < 6; ++i) {
+    textures.push_back(std::make_shared<Texture2D>(1, 1));
+    ASSERT_TRUE(textures.back()->LoadImageAsync(i % 2 == 0 ? big : small));
+  }
+  for (int frame = 0; frame < 100000 && textures.back()->pixelsPending(); ++frame) {
+    engine().Step(1.0f / 60.0f);
+    for (std::size_t i = 1; i < textures.size(); ++i) {
+      // One that has arrived has nothing asked before it still waiting.
+      ASSERT_TRUE(textures[i]->pixelsPending() || !textures[i - 1]->pixelsPending()) << i;
+    }
+  }
+  EXPECT_EQ(Arrivals().waiting(), 0u);
+  EXPECT_EQ(textures[0]->pixelData()[0], 7);
+  EXPECT_EQ(PixelsOf(*textures[1]), kPixels);
+}
+
+TEST_F(render, ALaterLoadOrADestructionSupersedesABackgroundLoad) {
+  const Bytes first = Png(3, 2, kPixels);
+  const Bytes second = Png(1, 1, {9, 8, 7, 6});
+  auto syncAfter = std::make_shared<Texture2D>(1, 1);
+  ASSERT_TRUE(syncAfter->LoadImageAsync(first));
+  ASSERT_TRUE(syncAfter->LoadImage(second));
+  auto asyncAfter = std::make_shared<Texture2D>(1, 1);
+  ASSERT_TRUE(asyncAfter->LoadImageAsync(first));
+  ASSERT_TRUE(asyncAfter->LoadImageAsync(second));
+  auto destroyed = std::make_shared<Texture2D>(1, 1);
+  ASSERT_TRUE(destroyed->LoadImageAsync(first));
+  engine::Destroy(destroyed);
+  auto freed = std::make_shared<Texture2D>(1, 1);
+  ASSERT_TRUE(freed->LoadImageAsync(first));
+  freed.reset();
+
+  Arrivals().ArriveAll();
+  for (const auto& texture : {syncAfter, asyncAfter}) {
+    EXPECT_FALSE(texture->pixelsPending());
+    EXPECT_EQ(PixelsOf(*texture), (Bytes{9, 8, 7, 6}));
+  }
+  EXPECT_TRUE(destroyed->destroyed());
+  EXPECT_TRUE(destroyed->pixelData().empty());
+}
+
+TEST_F(render, BackgroundLoadsRefuseWhatTheHeaderRefusesAndReportPixelsThatDoNotDecode) {
+  const Bytes png = Png(3, 2, kPixels);
+  Bytes huge = png;
+  PutBigEndian(huge, 16, 8193, 4);  // IHDR width
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    bool accepted;  // the header reads and is within the cap
+  };
+  const std::vector<Case> cases{
+      {"empty", {}, false},
+      {"not an image", Bytes(64, 0x41), false},
+      {"png signature only", Bytes(png.begin(), png.begin() + 8), false},
+      {"over the size cap", huge, false},
+      {"png cut short", Bytes(png.begin(), png.begin() + static_cast<long>(png.size() / 2)), true},
+  };
+  for (const Case& c : cases) {
+    engine::LogCapture log;
+    Texture2D texture(5, 7, TextureFormat::Alpha8);
+    EXPECT_EQ(texture.LoadImageAsync(c.bytes), c.accepted) << c.what;
+    Arrivals().ArriveAll();
+    EXPECT_FALSE(texture.pixelsPending()) << c.what;
+    if (c.accepted) {
+      EXPECT_EQ(texture.width(), 3) << c.what;
+      EXPECT_EQ(PixelsOf(texture), Bytes(24, 0)) << c.what;
+      EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u) << c.what;
+    } else {
+      EXPECT_EQ(texture.width(), 5) << c.what;
+      EXPECT_EQ(texture.format(), TextureFormat::Alpha8) << c.what;
+      EXPECT_EQ(texture.pixelData().size(), 35u) << c.what;
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << c.what;
+  }
 }
