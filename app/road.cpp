@@ -7,10 +7,12 @@
 #include "app/banner_player.h"
 #include "app/minigame_players.h"
 #include "app/scripted_player.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/reflect/enum_info.h"
 #include "engine/render/screen.h"
+#include "engine/storage/background_writer.h"
 #include "game/foundation/global_define.h"
 #include "game/journey/puzzle_manager.h"
 
@@ -86,6 +88,10 @@ bool DecorateAndTakeThePhoto(ScriptedPlayer& p) {
     p.Step(90);  // the fly-in, the pop and the fly-back
   }
   if (!TapWhenShown(p, "BtnSaveCar")) return false;
+  // The album waits until the photo's file is on disk, which takes real
+  // time on a busy disk while frames take almost none: waiting for the
+  // writer keeps the frame budget meaningful on any machine.
+  engine::Engine::current().writer().Flush();
   return p.WaitForScene(GlobalDefine::PIMBLECAR_SCENE_SNAPSHOT, kStepBudget);
 }
 
