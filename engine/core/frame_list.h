@@ -24,12 +24,14 @@ class FrameList {
  public:
   /// `order` is the member's creation order, unique and fixed.
   void Join(std::uint64_t order, T* item) {
-    if (entries_.empty() || order > entries_.back().order) {
-      entries_.push_back({order, item});
+    edited_ = true;
+    if (orders_.empty() || order > orders_.back()) {
+      orders_.push_back(order);
+      items_.push_back(item);
       return;
     }
-    if (Entry* e = Find(order)) {
-      e->item = item;
+    if (const std::size_t i = Find(order); i < orders_.size()) {
+      items_[i] = item;
       --holes_;
       return;
     }
@@ -37,12 +39,13 @@ class FrameList {
   }
 
   void Leave(std::uint64_t order) {
-    if (Entry* e = Find(order); e != nullptr && e->item != nullptr) {
-      e->item = nullptr;
+    edited_ = true;
+    if (const std::size_t i = Find(order); i < orders_.size() && items_[i] != nullptr) {
+      items_[i] = nullptr;
       ++holes_;
       return;
     }
-    std::erase_if(waiting_, [order](const Entry& e) { return e.order == order; });
+    std::erase_if(waiting_, [order](const Waiting& w) { return w.order == order; });
   }
 
   /// Calls `visit` for each member in creation order.
@@ -51,13 +54,18 @@ class FrameList {
     MergeWaiting();
     visiting_ = true;
     std::size_t next = 0;
-    while (next < entries_.size()) {
-      const Entry e = entries_[next++];
-      if (e.item == nullptr) continue;
-      visit(*e.item);
+    while (next < items_.size()) {
+      // Members are called straight from the array until one of them edits
+      // the list; then the array is read again.
+      edited_ = false;
+      T* const* items = items_.data();
+      const std::size_t end = items_.size();
+      for (; next < end && !edited_; ++next) {
+        if (T* item = items[next]) visit(*item);
+      }
       // A member that joined out of order is merged in at once; the visit
       // goes on after the member just visited.
-      if (!waiting_.empty()) next = MergeWaiting(e.order);
+      if (edited_ && !waiting_.empty()) next = MergeWaiting(orders_[next - 1]);
     }
     visiting_ = false;
   }
@@ -65,49 +73,68 @@ class FrameList {
   /// Drops the holes left by members that left (not during a visit).
   void Compact() {
     if (visiting_ || holes_ == 0) return;
-    std::erase_if(entries_, [](const Entry& e) { return e.item == nullptr; });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      if (items_[i] == nullptr) continue;
+      orders_[kept] = orders_[i];
+      items_[kept] = items_[i];
+      ++kept;
+    }
+    orders_.resize(kept);
+    items_.resize(kept);
     holes_ = 0;
   }
 
-  bool empty() const { return entries_.size() == holes_ && waiting_.empty(); }
-
  private:
-  struct Entry {
+  struct Waiting {
     std::uint64_t order;
-    T* item;  // null: left, a hole until the next compaction
+    T* item;
   };
 
-  Entry* Find(std::uint64_t order) {
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), order,
-                               [](const Entry& e, std::uint64_t wanted) { return e.order < wanted; });
-    return it != entries_.end() && it->order == order ? &*it : nullptr;
+  /// The index of `order`, or the size when it is not there.
+  std::size_t Find(std::uint64_t order) const {
+    auto it = std::lower_bound(orders_.begin(), orders_.end(), order);
+    return it != orders_.end() && *it == order ? static_cast<std::size_t>(it - orders_.begin())
+                                               : orders_.size();
   }
 
-  /// Merges the waiting members in; returns the index of the first entry
-  /// after `after`.
+  /// Merges the waiting members in (dropping holes); returns the index of
+  /// the first member after `after`.
   std::size_t MergeWaiting(std::uint64_t after = 0) {
     if (!waiting_.empty()) {
       std::sort(waiting_.begin(), waiting_.end(),
-                [](const Entry& a, const Entry& b) { return a.order < b.order; });
-      std::vector<Entry> merged;
-      merged.reserve(entries_.size() - holes_ + waiting_.size());
-      std::merge(entries_.begin(), entries_.end(), waiting_.begin(), waiting_.end(),
-                 std::back_inserter(merged),
-                 [](const Entry& a, const Entry& b) { return a.order < b.order; });
-      std::erase_if(merged, [](const Entry& e) { return e.item == nullptr; });
-      entries_.swap(merged);
+                [](const Waiting& a, const Waiting& b) { return a.order < b.order; });
+      std::vector<std::uint64_t> orders;
+      std::vector<T*> items;
+      orders.reserve(items_.size() - holes_ + waiting_.size());
+      items.reserve(orders.capacity());
+      std::size_t i = 0;
+      auto keep = [&](std::uint64_t order, T* item) {
+        if (item == nullptr) return;
+        orders.push_back(order);
+        items.push_back(item);
+      };
+      for (const Waiting& w : waiting_) {
+        for (; i < orders_.size() && orders_[i] < w.order; ++i) keep(orders_[i], items_[i]);
+        keep(w.order, w.item);
+      }
+      for (; i < orders_.size(); ++i) keep(orders_[i], items_[i]);
+      orders_.swap(orders);
+      items_.swap(items);
       waiting_.clear();
       holes_ = 0;
     }
-    auto it = std::upper_bound(entries_.begin(), entries_.end(), after,
-                               [](std::uint64_t wanted, const Entry& e) { return wanted < e.order; });
-    return static_cast<std::size_t>(it - entries_.begin());
+    return static_cast<std::size_t>(std::upper_bound(orders_.begin(), orders_.end(), after) -
+                                    orders_.begin());
   }
 
-  std::vector<Entry> entries_;  // creation order
-  std::vector<Entry> waiting_;  // joined out of order, merged before the next visit
+  // Members in creation order, two arrays so a visit reads only the items.
+  std::vector<std::uint64_t> orders_;
+  std::vector<T*> items_;         // null: left, a hole until the next compaction
+  std::vector<Waiting> waiting_;  // joined out of order, merged before the next visit
   std::size_t holes_ = 0;
   bool visiting_ = false;
+  bool edited_ = false;  // set by every join and leave, so a visit knows to read the arrays again
 };
 
 }  // namespace engine
