@@ -16,6 +16,9 @@ class GameObject;
 class Transform;
 class Routine;
 struct RoutineHandle;
+class IUpdate;
+class IFixedUpdate;
+class ILateUpdate;
 
 class Component : public Object {
  public:
@@ -65,8 +68,15 @@ class Component : public Object {
   bool enableNotified_ = false;
   bool started_ = false;
   bool pendingDestroy_ = false;
-  bool gone_ = false;           // destroyed; dropped from the world's lists at the next compaction
+  bool gone_ = false;           // destroyed
+  bool tracked_ = false;        // registered with the world's frame lists (every component but transforms)
+  bool waitsForStart_ = false;  // in the world's start list
+  bool runsHooks_ = false;      // in the world's hook lists
   std::uint64_t sequence_ = 0;  // creation order: the scene order of the frame
+  // The hooks it implements, found once at registration.
+  IUpdate* update_ = nullptr;
+  IFixedUpdate* fixedUpdate_ = nullptr;
+  ILateUpdate* lateUpdate_ = nullptr;
   std::vector<std::uint64_t> routines_;
 };
 

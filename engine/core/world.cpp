@@ -68,25 +68,72 @@ void World::EndBatch(const std::vector<GameObject*>& createdRoots) {
   }
 }
 
+const std::vector<GameObject*>& World::roots() const {
+  if (deadRoots_) {
+    deadRoots_ = false;
+    std::erase_if(roots_, [](const GameObject* o) { return o->life()->object == nullptr; });
+  }
+  return roots_;
+}
+
 void World::RegisterComponent(Component& c) {
   c.sequence_ = nextSequence();
   MarkHierarchyChanged();
   if (dynamic_cast<Transform*>(&c) != nullptr) return;
-  unstarted_.push_back(&c);
-  if (auto* u = dynamic_cast<IUpdate*>(&c)) updates_.push_back({&c, u});
-  if (auto* f = dynamic_cast<IFixedUpdate*>(&c)) fixedUpdates_.push_back({&c, f});
-  if (auto* l = dynamic_cast<ILateUpdate*>(&c)) lateUpdates_.push_back({&c, l});
+  // It joins the lists once it is awoken (Activate).
+  c.tracked_ = true;
+  c.update_ = dynamic_cast<IUpdate*>(&c);
+  c.fixedUpdate_ = dynamic_cast<IFixedUpdate*>(&c);
+  c.lateUpdate_ = dynamic_cast<ILateUpdate*>(&c);
+}
+
+void World::Refresh(Component& c) {
+  if (!c.tracked_) return;
+  const bool live = !c.gone_ && c.isActiveAndEnabled();
+  const bool runsHooks = live && c.started_;
+  const bool waitsForStart = live && !c.started_ && c.awoken_ && !c.gameObject_->silenced_;
+  if (waitsForStart != c.waitsForStart_) {
+    c.waitsForStart_ = waitsForStart;
+    if (waitsForStart) {
+      starts_.Join(c.sequence_, &c);
+    } else {
+      starts_.Leave(c.sequence_);
+    }
+  }
+  if (runsHooks != c.runsHooks_) {
+    c.runsHooks_ = runsHooks;
+    auto edit = [&](auto& list, auto* hook) {
+      if (hook == nullptr) return;
+      if (runsHooks) {
+        list.Join(c.sequence_, hook);
+      } else {
+        list.Leave(c.sequence_);
+      }
+    };
+    edit(updates_, c.update_);
+    edit(fixedUpdates_, c.fixedUpdate_);
+    edit(lateUpdates_, c.lateUpdate_);
+  }
+}
+
+void World::RefreshComponentsOf(const std::vector<GameObject*>& objects) {
+  for (GameObject* go : objects) {
+    if (go->life()->object == nullptr) continue;
+    for (auto& c : go->components_) Refresh(*c);
+  }
 }
 
 void World::Activate(GameObject& root) {
   // Refresh the cached hierarchy state first, then notify in scene order.
   const bool parentActive =
       root.transform()->parent() == nullptr || root.transform()->parent()->gameObject()->activeInHierarchy_;
+  std::vector<GameObject*> subtree;
   std::vector<GameObject*> woken;
   Preorder(root, [&](GameObject& go) {
     const Transform* p = go.transform()->parent();
     const bool above = (&go == &root) ? parentActive : p->gameObject()->activeInHierarchy_;
     go.activeInHierarchy_ = above && go.activeSelf_;
+    subtree.push_back(&go);
     if (go.activeInHierarchy_ && !go.creating_) woken.push_back(&go);
   });
   for (GameObject* go : woken) {
@@ -110,6 +157,7 @@ void World::Activate(GameObject& root) {
       }
     }
   }
+  RefreshComponentsOf(subtree);
 }
 
 void World::Deactivate(GameObject& root) {
@@ -128,18 +176,21 @@ void World::Deactivate(GameObject& root) {
       }
     }
   }
+  RefreshComponentsOf(lost);
 }
 
 void World::NotifyEnabledChanged(Component& c) {
   GameObject* go = c.gameObject_;
-  if (go == nullptr || !go->activeInHierarchy_ || go->creating_ || c.pendingDestroy_) return;
-  if (c.enabled_ && c.awoken_ && !c.enableNotified_) {
-    c.enableNotified_ = true;
-    c.OnEnable();
-  } else if (!c.enabled_ && c.enableNotified_) {
-    c.enableNotified_ = false;
-    c.OnDisable();
+  if (go != nullptr && go->activeInHierarchy_ && !go->creating_ && !c.pendingDestroy_) {
+    if (c.enabled_ && c.awoken_ && !c.enableNotified_) {
+      c.enableNotified_ = true;
+      c.OnEnable();
+    } else if (!c.enabled_ && c.enableNotified_) {
+      c.enableNotified_ = false;
+      c.OnDisable();
+    }
   }
+  Refresh(c);
 }
 
 void World::OnParentChanged(GameObject& object, Transform* oldParent) {
@@ -164,13 +215,17 @@ void World::RequestDestroy(Object& object) {
     if (go->pendingDestroy_) return;
     Preorder(*go, [&](GameObject& g) {
       g.pendingDestroy_ = true;
-      for (auto& c : g.components_) routines.StopOwnedBy(*c);
+      for (auto& c : g.components_) {
+        routines.StopOwnedBy(*c);
+        Refresh(*c);
+      }
     });
     destroyQueue_.push_back(go);
   } else if (auto* c = dynamic_cast<Component*>(&object)) {
     if (c->pendingDestroy_ || dynamic_cast<Transform*>(c) != nullptr) return;
     c->pendingDestroy_ = true;
     routines.StopOwnedBy(*c);
+    Refresh(*c);
     destroyQueue_.push_back(c);
   } else {
     // Assets and other objects are owned elsewhere; nothing to schedule.
@@ -219,7 +274,7 @@ void World::DestroyObjectNow(GameObject& object) {
   if (parent != nullptr) {
     std::erase(parent->children_, object.transform());
   } else {
-    std::erase(roots_, &object);
+    deadRoots_ = true;  // dropped from roots_ once it is marked dead below
   }
   for (GameObject* go : subtree) {
     for (auto& c : go->components_) {
@@ -255,28 +310,25 @@ void World::DestroyComponentNow(Component& component) {
 
 void World::Forget(Component& c) {
   c.gone_ = true;
-  listsDirty_ = true;
+  Refresh(c);
 }
 
 void World::CompactLists() {
-  if (listsDirty_) {
-    listsDirty_ = false;
-    std::erase_if(unstarted_, [](const Component* c) { return c->gone_; });
-    auto dead = [](const auto& e) { return e.component->gone_; };
-    std::erase_if(updates_, dead);
-    std::erase_if(fixedUpdates_, dead);
-    std::erase_if(lateUpdates_, dead);
-  }
+  starts_.Compact();
+  updates_.Compact();
+  fixedUpdates_.Compact();
+  lateUpdates_.Compact();
   componentGraveyard_.clear();
   if (objectsDirty_) {
     objectsDirty_ = false;
+    roots();  // drops the dead roots before their memory goes
     std::erase_if(objects_,
                   [](const std::unique_ptr<GameObject>& o) { return o->life()->object == nullptr; });
   }
 }
 
 void World::DestroySceneObjects() {
-  const std::vector<GameObject*> roots = roots_;
+  const std::vector<GameObject*> roots = this->roots();
   for (GameObject* root : roots) {
     if (!root->keepAcrossLoads_) RequestDestroy(*root);
   }
@@ -290,50 +342,32 @@ void World::DestroyAll() {
 }
 
 void World::RunStarts() {
-  // Components added by these Starts are started in the same pass.
-  for (std::size_t i = 0; i < unstarted_.size(); ++i) {
-    Component* c = unstarted_[i];
-    if (c->gone_ || c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
-    if (c->gameObject_->silenced_) continue;
-    c->started_ = true;
-    c->Start();
-  }
-  // The rest wait for their object or themselves to be switched on.
-  std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
+  // Components added or switched on by these Starts later in the order
+  // are started in the same pass.
+  starts_.Visit([this](Component& c) {
+    c.started_ = true;
+    c.Start();
+    Refresh(c);
+  });
 }
 
-inline bool World::RunsHooks(const Component& c) {
-  // Component::isActiveAndEnabled, inlined: this runs for every hook of
-  // every frame. Also false once destroyed.
-  const GameObject* go = c.gameObject_;
-  return c.started_ && c.enabled_ && !c.pendingDestroy_ && go != nullptr && go->activeInHierarchy_ &&
-         !go->pendingDestroy_;
-}
-
-template <typename Entries, typename Call>
-void World::RunHook(const Entries& entries, Call call) {
-  // Entries appended during the pass are not started yet and are skipped.
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const auto e = entries[i];
-    if (RunsHooks(*e.component)) call(*e.hook);
-  }
-}
-
+// The hook lists hold exactly the components that take part in the frame,
+// so a pass calls each member without a test.
 void World::RunFixedUpdates() {
-  RunHook(fixedUpdates_, [](IFixedUpdate& hook) { hook.FixedUpdate(); });
+  fixedUpdates_.Visit([](IFixedUpdate& hook) { hook.FixedUpdate(); });
 }
 
 void World::RunUpdates() {
-  RunHook(updates_, [](IUpdate& hook) { hook.Update(); });
+  updates_.Visit([](IUpdate& hook) { hook.Update(); });
 }
 
 void World::RunLateUpdates() {
-  RunHook(lateUpdates_, [](ILateUpdate& hook) { hook.LateUpdate(); });
+  lateUpdates_.Visit([](ILateUpdate& hook) { hook.LateUpdate(); });
 }
 
 GameObject* World::Find(std::string_view name) const {
   GameObject* found = nullptr;
-  for (GameObject* root : roots_) {
+  for (GameObject* root : roots()) {
     Preorder(*root, [&](GameObject& go) {
       if (found == nullptr && go.activeInHierarchy_ && !go.pendingDestroy_ && go.name() == name) found = &go;
     });

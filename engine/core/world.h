@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/frame_list.h"
 
 namespace engine {
 
@@ -24,7 +25,7 @@ class World {
 
   GameObject* CreateObject(std::string name, Transform* parent);
   /// Root objects in scene order.
-  const std::vector<GameObject*>& roots() const { return roots_; }
+  const std::vector<GameObject*>& roots() const;
   /// Every object in creation order, alive or waiting for destruction.
   std::vector<GameObject*> AllObjects() const;
 
@@ -68,32 +69,29 @@ class World {
   void MarkHierarchyChanged();
 
  private:
-  template <typename Hook>
-  struct HookEntry {
-    Component* component;
-    Hook* hook;
-  };
-  /// isActiveAndEnabled and started, read in place (the hook loops' test).
-  static bool RunsHooks(const Component& c);
-  template <typename Entries, typename Call>
-  static void RunHook(const Entries& entries, Call call);
+  /// Puts the component in or out of the start and hook lists as its
+  /// state now asks; called after every change of that state.
+  void Refresh(Component& c);
+  void RefreshComponentsOf(const std::vector<GameObject*>& objects);
   void DestroyObjectNow(GameObject& object);
   void DestroyComponentNow(Component& component);
   void Forget(Component& c);
   void CompactLists();
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<GameObject*> roots_;
-  std::vector<Component*> unstarted_;  // creation order; those whose Start has not run
-  std::vector<HookEntry<IUpdate>> updates_;
-  std::vector<HookEntry<IFixedUpdate>> fixedUpdates_;
-  std::vector<HookEntry<ILateUpdate>> lateUpdates_;
+  // Destroyed roots are dropped the next time the list is read, so
+  // destroying many at once stays linear.
+  mutable std::vector<GameObject*> roots_;
+  mutable bool deadRoots_ = false;
+  FrameList<Component> starts_;  // awoken, active and enabled, not started
+  FrameList<IUpdate> updates_;   // started, active and enabled: the hook lists
+  FrameList<IFixedUpdate> fixedUpdates_;
+  FrameList<ILateUpdate> lateUpdates_;
   std::vector<Object*> destroyQueue_;
   std::uint64_t sequence_ = 0;
   std::uint64_t hierarchyVersion_ = 0;
   int batchDepth_ = 0;
-  std::vector<std::unique_ptr<Component>> componentGraveyard_;  // freed after the lists let go
-  bool listsDirty_ = false;
+  std::vector<std::unique_ptr<Component>> componentGraveyard_;  // freed at the end of the flush
   bool objectsDirty_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/routines/routine_chain.h"
 
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
@@ -38,8 +40,20 @@ void RunningChain::Run(const FrameClock& clock, std::coroutine_handle<> h) {
   }
 }
 
-bool RunningChain::waitsForEndOfFrame() const {
-  return std::holds_alternative<WaitEndOfFrame>(state_.wait);
+bool RunningChain::waitsForEndOfFrame() const { return std::holds_alternative<WaitEndOfFrame>(state_.wait); }
+
+WaitKind RunningChain::waitKind() const {
+  if (const auto* w = std::get_if<WaitForSeconds>(&state_.wait)) {
+    return std::isnan(w->seconds) ? WaitKind::Never : WaitKind::Seconds;
+  }
+  return waitsForEndOfFrame() ? WaitKind::EndOfFrame : WaitKind::Polled;
+}
+
+double RunningChain::dueTime() const {
+  const auto* w = std::get_if<WaitForSeconds>(&state_.wait);
+  // Early by more than Ready's tolerance and any rounding of the sum; Ready
+  // decides.
+  return w != nullptr ? state_.waitStart + static_cast<double>(w->seconds) - 1e-6 : 0.0;
 }
 
 bool RunningChain::Ready(const FrameClock& clock, ResumePoint point) const {

@@ -16,6 +16,14 @@ struct FrameClock;
 /// scheduler's pass treats an end-of-frame wait as a next-frame wait.
 enum class ResumePoint { RoutineStep, EndOfFrame, SchedulerPass };
 
+/// What a chain's current wait is made of, for the runner's bookkeeping.
+enum class WaitKind {
+  Seconds,     ///< falls due at dueTime()
+  EndOfFrame,  ///< served after rendering
+  Polled,      ///< next frame or a condition: asked every routine step
+  Never,       ///< seconds that are not a number: never falls due
+};
+
 class RunningChain {
  public:
   explicit RunningChain(Routine routine);
@@ -31,6 +39,9 @@ class RunningChain {
   bool finished() const { return state_.finished || !root_; }
   bool running() const { return running_; }
   bool waitsForEndOfFrame() const;
+  WaitKind waitKind() const;
+  /// The game time a seconds wait falls due (a little early, never late).
+  double dueTime() const;
 
  private:
   void Run(const FrameClock& clock, std::coroutine_handle<> h);

@@ -5,10 +5,15 @@
 // (end-of-frame waits), and die with their owner's deactivation or with the
 // Destroy call on it or its object (not at the end of that frame), never to
 // resume.
+//
+// A routine sleeping on seconds costs nothing per frame: its due time waits
+// in a heap, and only the routines falling due, those waiting on the next
+// frame or a condition, and (after rendering) those waiting for the end of
+// the frame are looked at, always in the order they were started.
 
 #include <cstdint>
+#include <deque>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/routines/routine.h"
@@ -39,26 +44,52 @@ class RoutineRunner {
   /// they were started.
   void ResumeEndOfFrame();
 
-  std::size_t size() const { return byId_.size(); }
+  std::size_t size() const { return running_; }
 
  private:
-  struct Entry {
-    std::uint64_t id;
-    Component* owner;                     // null once stopped; the entry goes at the next compaction
+  /// One routine. Slots are reused; a handle carries the slot's generation,
+  /// so a stale handle never reaches a later routine.
+  struct Slot {
+    Component* owner = nullptr;           // null: free, or stopped while its frame runs
     std::unique_ptr<RunningChain> chain;  // freed at the stop unless its frame is running
+    std::uint64_t startOrder = 0;
+    std::uint64_t wait = 0;  // number of the current wait; records of older ones are stale
+    std::uint32_t generation = 0;
+    bool dueTimeFiled = false;  // its current wait's due time is in the heap
   };
-  /// Runs or resumes one entry, then stops it when it ended.
-  void Run(Entry& e, bool first);
-  void Remove(std::uint64_t id);
-  void Resume(ResumePoint point);
-  /// Drops stopped entries whose frames have returned.
-  void Compact();
+  /// Where a routine's current wait is filed.
+  struct WaitRecord {
+    double due;  // seconds waits only
+    std::uint64_t startOrder;
+    std::uint64_t wait;
+    std::uint32_t slot;
+  };
+
+  static std::uint64_t HandleId(std::uint32_t slot, std::uint32_t generation);
+  Slot* Find(RoutineHandle handle);
+  const Slot* Find(RoutineHandle handle) const;
+  bool Current(const WaitRecord& r) const;
+  /// Runs or resumes the routine in a slot, then files its next wait or
+  /// frees the slot.
+  void Run(std::uint32_t slot, bool first);
+  void FileWait(std::uint32_t slot);
+  void Refile(const WaitRecord& r);
+  void PushDueTime(const WaitRecord& r);
+  void Remove(RoutineHandle handle);
+  void Free(std::uint32_t slot);
+  void DropStaleDueTimes();
 
   const FrameClock& clock_;
-  std::vector<std::unique_ptr<Entry>> order_;       // start order
-  std::unordered_map<std::uint64_t, Entry*> byId_;  // running ones
-  std::uint64_t nextId_ = 0;
-  bool stoppedSome_ = false;
+  std::deque<Slot> slots_;  // a deque: resuming may start routines, and a running slot must not move
+  std::vector<std::uint32_t> freeSlots_;
+  std::vector<WaitRecord> dueTimes_;  // min-heap on `due`
+  std::vector<WaitRecord> polled_;
+  std::vector<WaitRecord> endOfFrame_;
+  std::vector<WaitRecord> batch_;  // the records a step looks at, kept for its capacity
+  std::size_t running_ = 0;
+  std::size_t staleDueTimes_ = 0;
+  std::uint64_t nextStartOrder_ = 0;
+  std::uint64_t nextWait_ = 0;
 };
 
 }  // namespace engine

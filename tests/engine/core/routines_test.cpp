@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
+#include <string>
 #include <utility>
 #include <variant>
 
@@ -276,6 +278,145 @@ TEST_F(routine_steps, ARoutineStartedDuringTheStepRunsToItsWaitAndResumesInTheNe
   Frame();
   EXPECT_EQ(log, (Strings{"outer resumed", "outer goes on", "frame 3"}));
   EXPECT_EQ(engine::Engine::current().routines().size(), 0u);
+}
+
+}  // namespace
+
+// Which routines a step resumes, and in what order, when their waits fall
+// due together, are stopped by one another, or ask for the end of the frame
+// at different points of it.
+namespace {
+
+engine::Routine Sleep(Strings* log, std::string name, float seconds) {
+  co_await engine::WaitForSeconds{seconds};
+  log->push_back(name);
+}
+
+engine::Routine SleepTwice(Strings* log, std::string name, float first, float second) {
+  co_await engine::WaitForSeconds{first};
+  co_await engine::WaitForSeconds{second};
+  log->push_back(name);
+}
+
+TEST_F(routines, WaitsFallingDueInOneStepResumeInStartOrder) {
+  host()->StartRoutine(Sleep(&log, "a", 0.3f));
+  host()->StartRoutine(SleepTwice(&log, "b", 0.01f, 0.1f));  // its second wait begins in the first frame
+  host()->StartRoutine(Sleep(&log, "c", 0.1f));
+  Frame(0.05f);
+  EXPECT_TRUE(log.empty());
+  Frame(0.5f);
+  EXPECT_EQ(log, (Strings{"a", "b", "c"}));
+}
+
+engine::Routine StopAndStart(Strings* log, Host* host, engine::RoutineHandle* victim,
+                             engine::RoutineHandle* fresh) {
+  co_await engine::WaitForSeconds{0.1f};
+  log->push_back("stopper");
+  host->StopRoutine(*victim);
+  *fresh = host->StartRoutine(Sleep(log, "fresh", 0.0f));
+}
+
+TEST_F(routines, ARoutineStoppedInTheStepIsNotResumedNorIsOneStartedInItsPlace) {
+  engine::RoutineHandle victim;
+  engine::RoutineHandle fresh;
+  host()->StartRoutine(StopAndStart(&log, host(), &victim, &fresh));
+  victim = host()->StartRoutine(Sleep(&log, "victim", 0.1f));
+  Frame(0.2f);
+  EXPECT_EQ(log, (Strings{"stopper"}));
+  EXPECT_FALSE(engine().routines().IsRunning(victim));
+  EXPECT_TRUE(engine().routines().IsRunning(fresh));
+  EXPECT_NE(victim, fresh);
+  Frame(0.2f);
+  EXPECT_EQ(log, (Strings{"stopper", "fresh"}));
+  EXPECT_EQ(engine().routines().size(), 0u);
+}
+
+TEST_F(routines, AStaleHandleNeitherReportsNorStopsALaterRoutine) {
+  const engine::RoutineHandle old = host()->StartRoutine(Sleep(&log, "old", 1.0f));
+  host()->StopRoutine(old);
+  const engine::RoutineHandle later = host()->StartRoutine(Sleep(&log, "later", 0.1f));
+  EXPECT_FALSE(engine().routines().IsRunning(old));
+  host()->StopRoutine(old);
+  EXPECT_TRUE(engine().routines().IsRunning(later));
+  Frame(0.2f);
+  EXPECT_EQ(log, (Strings{"later"}));
+}
+
+engine::Routine SetAfter(Strings* log, bool* flag, float seconds) {
+  co_await engine::WaitForSeconds{seconds};
+  log->push_back("set");
+  *flag = true;
+}
+
+TEST_F(routines, AConditionMadeTrueInTheStepIsSeenByLaterStartedRoutinesOnly) {
+  for (const bool setterFirst : {true, false}) {
+    SCOPED_TRACE(setterFirst ? "setter first" : "setter second");
+    log.clear();
+    bool flag = false;
+    if (setterFirst) host()->StartRoutine(SetAfter(&log, &flag, 0.1f));
+    host()->StartRoutine(Until(&log, &flag));
+    if (!setterFirst) host()->StartRoutine(SetAfter(&log, &flag, 0.1f));
+    Frame(0.05f);
+    Frame(0.1f);
+    EXPECT_EQ(log, setterFirst ? (Strings{"set", "condition"}) : (Strings{"set"}));
+    Frame(0.1f);
+    EXPECT_EQ(log, (Strings{"set", "condition"}));
+  }
+}
+
+engine::Routine EndOfFrameAfter(Strings* log, std::string name, float seconds) {
+  co_await engine::WaitForSeconds{seconds};
+  co_await engine::WaitEndOfFrame{};
+  log->push_back(name);
+}
+
+engine::Routine EndOfFrameNow(Strings* log, std::string name) {
+  co_await engine::WaitEndOfFrame{};
+  log->push_back(name);
+}
+
+// Starts a routine waiting for the end of the frame from its update.
+class UpdateStarter : public engine::Component, public engine::IUpdate {
+ public:
+  Strings* log = nullptr;
+  bool armed = false;
+  void Update() override {
+    if (std::exchange(armed, false)) StartRoutine(EndOfFrameNow(log, "asked in update"));
+  }
+};
+
+TEST_F(routines, TheEndOfTheFrameServesRoutinesInStartOrderNotInTheOrderTheyAsked) {
+  host()->StartRoutine(EndOfFrameAfter(&log, "asked in the routine step", 0.1f));
+  auto* starter = engine::GameObject::Create("starter")->AddComponent<UpdateStarter>();
+  starter->log = &log;
+  Frame(0.05f);
+  starter->armed = true;
+  Frame(0.1f);  // the update asks first, the older routine after it
+  EXPECT_EQ(log, (Strings{"asked in the routine step", "asked in update"}));
+}
+
+TEST_F(routines, AWaitOfNoNumberNeverEndsAndHoldsUpNoOther) {
+  const engine::RoutineHandle never =
+      host()->StartRoutine(Sleep(&log, "never", std::numeric_limits<float>::quiet_NaN()));
+  host()->StartRoutine(Sleep(&log, "infinite", std::numeric_limits<float>::infinity()));
+  host()->StartRoutine(Sleep(&log, "negative", -1.0f));
+  host()->StartRoutine(Sleep(&log, "soon", 0.1f));
+  Frames(20, 0.1f);
+  EXPECT_EQ(log, (Strings{"negative", "soon"}));
+  EXPECT_TRUE(engine().routines().IsRunning(never));
+  EXPECT_EQ(engine().routines().size(), 2u);
+}
+
+TEST_F(routines, ManyLongWaitsStartedAndStoppedLeaveTheRestOnTime) {
+  for (int round = 0; round < 50; ++round) {
+    std::vector<engine::RoutineHandle> handles;
+    for (int i = 0; i < 100; ++i) handles.push_back(host()->StartRoutine(Sleep(&log, "long", 3600.0f)));
+    for (auto h : handles) host()->StopRoutine(h);
+  }
+  host()->StartRoutine(Sleep(&log, "short", 0.1f));
+  Frames(2, 0.1f);
+  EXPECT_EQ(log, (Strings{"short"}));
+  EXPECT_EQ(engine().routines().size(), 0u);
 }
 
 }  // namespace
