@@ -28,13 +28,22 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
           eye.z + viewport.z};
 }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-  const Vector3 eye = transform()->position();
-  const float halfHeight = orthographicSize_;
-  const float halfWidth = orthographicSize_ * aspect();
+Vector3 WorldToScreenMapping::ToViewport(Vector3 world) const {
   return {((world.x - eye.x) / halfWidth + 1.0f) / 2.0f, ((world.y - eye.y) / halfHeight + 1.0f) / 2.0f,
           world.z - eye.z};
 }
+
+Vector3 WorldToScreenMapping::ToScreen(Vector3 world) const {
+  const Vector3 viewport = ToViewport(world);
+  return {viewport.x * pixelWidth, viewport.y * pixelHeight, viewport.z};
+}
+
+WorldToScreenMapping Camera::worldToScreen() const {
+  return {transform()->position(), orthographicSize_ * aspect(), orthographicSize_, pixelWidth(),
+          pixelHeight()};
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const { return worldToScreen().ToViewport(world); }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
   return {screen.x / pixelWidth(), screen.y / pixelHeight(), screen.z};
@@ -48,9 +57,7 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
   return ViewportToWorldPoint(ScreenToViewportPoint(screen));
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
-  return ViewportToScreenPoint(WorldToViewportPoint(world));
-}
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return worldToScreen().ToScreen(world); }
 
 void Camera::Reflect(TypeBuilder<Camera>& t) {
   t.Field("orthographicSize", &Camera::orthographicSize_, "half the view's height, world units; default 5")

@@ -11,6 +11,19 @@
 
 namespace engine {
 
+/// A camera's world-to-screen mapping as it stands, taken once to map many
+/// points (the render step's vertices) without reading the camera again.
+struct WorldToScreenMapping {
+  Vector3 eye;               ///< the camera's world position
+  float halfWidth = 1.0f;    ///< half the view's width, world units
+  float halfHeight = 1.0f;   ///< half the view's height, world units
+  float pixelWidth = 0.0f;   ///< the view's width, pixels
+  float pixelHeight = 0.0f;  ///< the view's height, pixels
+
+  Vector3 ToViewport(Vector3 world) const;
+  Vector3 ToScreen(Vector3 world) const;
+};
+
 class Camera : public Component {
  public:
   /// The first enabled camera, in scene order, on an active object tagged
@@ -39,6 +52,8 @@ class Camera : public Component {
   Vector3 ViewportToScreenPoint(Vector3 viewport) const;
   Vector3 ViewportToWorldPoint(Vector3 viewport) const;
   Vector3 WorldToViewportPoint(Vector3 world) const;
+  /// The mapping WorldToScreenPoint applies, as the camera stands now.
+  WorldToScreenMapping worldToScreen() const;
 
   static void Reflect(TypeBuilder<Camera>& t);
 

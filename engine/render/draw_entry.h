@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class DrawEntryPool;
 class GameObject;
 class Texture2D;
 
@@ -42,8 +43,7 @@ struct StencilState {
 struct DrawEntry {
   Ref<Component> renderer;                    ///< the renderer or UI graphic drawing
   Ref<GameObject> object;                     ///< its object
-  std::string sortingLayerName;               ///< layer as named by the renderer or canvas
-  int sortingLayerIndex = 0;                  ///< position of that layer in draw order
+  int sortingLayerIndex = 0;                  ///< draw-order position of the renderer's or canvas's layer
   int sortingOrder = 0;                       ///< order within the layer
   int renderQueue = kRenderQueueTransparent;  ///< material queue
   bool overlay = false;                       ///< screen-space UI, drawn over the world
@@ -77,9 +77,9 @@ class IDrawable {
 class IDrawableParts {
  public:
   virtual ~IDrawableParts() = default;
-  /// Appends one entry per item with sort keys, texture, colour and
+  /// Adds one entry per item with sort keys, texture, colour and
   /// triangles.
-  virtual void DescribeParts(std::vector<DrawEntry>& out) const = 0;
+  virtual void DescribeParts(DrawEntryPool& out) const = 0;
 };
 
 }  // namespace engine

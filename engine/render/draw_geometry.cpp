@@ -85,6 +85,7 @@ Rect NormalisedRect(Rect pixels, float textureWidth, float textureHeight) {
 }
 
 void ProjectThroughCamera(std::vector<DrawEntry>& list, const Camera* camera) {
+  const WorldToScreenMapping mapping = camera != nullptr ? camera->worldToScreen() : WorldToScreenMapping{};
   for (DrawEntry& entry : list) {
     if (!entry.throughCamera) continue;
     if (camera == nullptr) {
@@ -92,7 +93,7 @@ void ProjectThroughCamera(std::vector<DrawEntry>& list, const Camera* camera) {
       entry.indices.clear();
       continue;
     }
-    for (DrawVertex& v : entry.vertices) v.position = camera->WorldToScreenPoint(Vector3{v.position}).xy();
+    for (DrawVertex& v : entry.vertices) v.position = mapping.ToScreen(Vector3{v.position}).xy();
     entry.textSize *= camera->pixelHeight() / (2.0f * camera->orthographicSize());
   }
 }

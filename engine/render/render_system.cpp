@@ -34,28 +34,41 @@ void RenderSystem::FindSources() {
 
 void RenderSystem::Rebuild() {
   FindSources();
-  drawList_.clear();
-  std::size_t index = 0;
+  described_.Clear();
   for (const Source& source : sources_) {
     if (!source.component->isActiveAndEnabled()) continue;
-    const std::size_t first = drawList_.size();
+    const std::size_t first = described_.size();
     if (source.drawable != nullptr) {
-      DrawEntry entry;
-      if (source.drawable->Describe(entry)) drawList_.push_back(std::move(entry));
+      if (!source.drawable->Describe(described_.Add())) described_.DropLast();
     } else {
-      source.parts->DescribeParts(drawList_);
+      source.parts->DescribeParts(described_);
     }
-    for (std::size_t i = first; i < drawList_.size(); ++i) {
-      drawList_[i].renderer = source.component;
-      drawList_[i].object = source.object;
-      drawList_[i].sceneIndex = index++;
+    for (std::size_t i = first; i < described_.size(); ++i) {
+      described_[i].renderer = source.component;
+      described_[i].object = source.object;
+      described_[i].sceneIndex = i;
     }
   }
-  std::stable_sort(drawList_.begin(), drawList_.end(), [](const DrawEntry& a, const DrawEntry& b) {
-    return std::tie(a.overlay, a.sortingLayerIndex, a.sortingOrder, a.renderQueue) <
-           std::tie(b.overlay, b.sortingLayerIndex, b.sortingOrder, b.renderQueue);
-  });
+  SortIntoDrawList();
   ProjectThroughCamera(drawList_, Camera::main());
+}
+
+void RenderSystem::SortIntoDrawList() {
+  // Scene order breaks every tie, so a plain sort of the small keys gives
+  // the stable order of the entries themselves.
+  sortKeys_.clear();
+  for (std::size_t i = 0; i < described_.size(); ++i) {
+    const DrawEntry& e = described_[i];
+    sortKeys_.push_back({e.overlay, e.sortingLayerIndex, e.sortingOrder, e.renderQueue, e.sceneIndex});
+  }
+  std::sort(sortKeys_.begin(), sortKeys_.end(), [](const SortKey& a, const SortKey& b) {
+    return std::tie(a.overlay, a.sortingLayerIndex, a.sortingOrder, a.renderQueue, a.sceneIndex) <
+           std::tie(b.overlay, b.sortingLayerIndex, b.sortingOrder, b.renderQueue, b.sceneIndex);
+  });
+  // Swapping hands last frame's buffers back to the pool for the next one.
+  drawList_.resize(sortKeys_.size());
+  for (std::size_t k = 0; k < sortKeys_.size(); ++k)
+    std::swap(drawList_[k], described_[sortKeys_[k].sceneIndex]);
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 
 #include "engine/core/subsystem.h"
 #include "engine/render/draw_entry.h"
+#include "engine/render/draw_entry_pool.h"
 
 namespace engine {
 
@@ -41,8 +42,21 @@ class RenderSystem : public Subsystem {
     const IDrawableParts* parts;
   };
   void FindSources();
+  /// Fills drawList_ with the described entries in draw order.
+  void SortIntoDrawList();
+
+  /// What sorts an entry, with its place in the scene walk last.
+  struct SortKey {
+    bool overlay;
+    int sortingLayerIndex;
+    int sortingOrder;
+    int renderQueue;
+    std::size_t sceneIndex;
+  };
 
   std::vector<DrawEntry> drawList_;
+  DrawEntryPool described_;  // this frame's entries in scene order
+  std::vector<SortKey> sortKeys_;
   std::vector<Source> sources_;  // in scene order, active or not
   std::uint64_t sourcesVersion_ = 0;
 };

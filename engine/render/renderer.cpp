@@ -34,12 +34,12 @@ Renderer::Renderer() : sharedMaterial_(std::make_shared<Material>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::set_sortingLayerName(std::string name) {
-  if (SortingLayer::NameToID(name) < 0)
-    LogWarning("Renderer '{}': unknown sorting layer '{}'", this->name(), name);
   sortingLayerName_ = std::move(name);
+  if (sortingLayerName_.id() < 0)
+    LogWarning("Renderer '{}': unknown sorting layer '{}'", this->name(), sortingLayerName_.str());
 }
 
-int Renderer::sortingLayerID() const { return SortingLayer::NameToID(sortingLayerName_); }
+int Renderer::sortingLayerID() const { return sortingLayerName_.id(); }
 
 void Renderer::set_sortingLayerID(int id) {
   std::string name = SortingLayer::IDToName(id);
@@ -69,8 +69,7 @@ void Renderer::set_material(std::shared_ptr<Material> material) {
 }
 
 bool Renderer::Describe(DrawEntry& entry) const {
-  entry.sortingLayerName = sortingLayerName_;
-  entry.sortingLayerIndex = SortingLayer::DrawIndex(sortingLayerName_);
+  entry.sortingLayerIndex = sortingLayerName_.drawIndex();
   entry.sortingOrder = sortingOrder_;
   entry.renderQueue = sharedMaterial_ ? sharedMaterial_->renderQueue() : kRenderQueueTransparent;
   if (sharedMaterial_) entry.stencil = StencilOf(*sharedMaterial_);

@@ -10,6 +10,7 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/render/bounds.h"
 #include "engine/render/draw_entry.h"
+#include "engine/render/sorting_layer_name.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ class Renderer : public Component, public IDrawable {
 
   /// Name of the sorting layer; default "Default". An unknown name draws
   /// in the first layer.
-  const std::string& sortingLayerName() const { return sortingLayerName_; }
+  const std::string& sortingLayerName() const { return sortingLayerName_.str(); }
   /// Sets the layer by name; an unknown name is logged and kept.
   void set_sortingLayerName(std::string name);
   /// Id of the sorting layer (its draw-order position), -1 when unknown.
@@ -58,7 +59,7 @@ class Renderer : public Component, public IDrawable {
   Bounds ToWorld(const Bounds& local) const;
 
  private:
-  std::string sortingLayerName_ = "Default";
+  SortingLayerName sortingLayerName_;
   int sortingOrder_ = 0;
   std::shared_ptr<Material> sharedMaterial_;
   bool instanced_ = false;

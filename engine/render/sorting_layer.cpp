@@ -2,8 +2,18 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/project_settings.h"
+#include "engine/core/static_state.h"
 
 namespace engine {
+namespace {
+std::uint64_t g_listGeneration = 1;
+// Statics are reset whenever an engine starts or ends: the layer list may
+// change then.
+[[maybe_unused]] const bool kCountsEngineStarts = [] {
+  static_detail::RegisterReset([] { ++g_listGeneration; });
+  return true;
+}();
+}  // namespace
 
 const std::vector<std::string>& SortingLayer::layers() { return Engine::current().project().sortingLayers(); }
 
@@ -17,9 +27,6 @@ std::string SortingLayer::IDToName(int id) {
                                                               : std::string();
 }
 
-int SortingLayer::DrawIndex(std::string_view name) {
-  const int id = NameToID(name);
-  return id < 0 ? 0 : id;
-}
+std::uint64_t SortingLayer::listGeneration() { return g_listGeneration; }
 
 }  // namespace engine

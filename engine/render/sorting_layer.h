@@ -2,8 +2,10 @@
 
 // Sorting layers: the named draw layers of content/project.json, drawn in
 // the order listed there. A layer's id is its position in that list, so id
-// and draw-order index agree; an unknown name has id -1.
+// and draw-order index agree; an unknown name has id -1. Drawings hold
+// their layer as a SortingLayerName, which finds its position once.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,9 +19,9 @@ struct SortingLayer {
   static int NameToID(std::string_view name);
   /// Name of the layer with this id, or "" when there is none.
   static std::string IDToName(int id);
-  /// Draw-order position of a layer name; unknown names draw in the first
-  /// layer (0), as renderers fall back to it.
-  static int DrawIndex(std::string_view name);
+  /// Changes whenever a new engine starts (each reads its own project), so
+  /// positions found under an earlier one are looked up again; never 0.
+  static std::uint64_t listGeneration();
 };
 
 }  // namespace engine

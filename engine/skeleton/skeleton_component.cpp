@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/render/draw_entry_pool.h"
 #include "engine/render/draw_geometry.h"
 #include "engine/render/material.h"
 #include "engine/render/sorting_layer.h"
@@ -24,14 +25,13 @@ namespace {
 
 // The part of the page a quad shows: its atlas region; the whole image for
 // a quad with an image of its own.
-Rect RegionUV(const SkeletonDrawItem& item) {
-  if (item.atlas == nullptr || item.region < 0 ||
-      static_cast<std::size_t>(item.region) >= item.atlas->regions.size())
+Rect RegionUV(const Atlas* atlas, int regionIndex) {
+  if (atlas == nullptr || regionIndex < 0 || static_cast<std::size_t>(regionIndex) >= atlas->regions.size())
     return {0.0f, 0.0f, 1.0f, 1.0f};
-  const AtlasRegion& region = item.atlas->regions[static_cast<std::size_t>(item.region)];
+  const AtlasRegion& region = atlas->regions[static_cast<std::size_t>(regionIndex)];
   const std::size_t pageIndex = static_cast<std::size_t>(region.page);
-  if (pageIndex >= item.atlas->pages.size()) return {0.0f, 0.0f, 1.0f, 1.0f};
-  const AtlasPage& page = item.atlas->pages[pageIndex];
+  if (pageIndex >= atlas->pages.size()) return {0.0f, 0.0f, 1.0f, 1.0f};
+  const AtlasPage& page = atlas->pages[pageIndex];
   if (page.width <= 0.0f || page.height <= 0.0f) return {0.0f, 0.0f, 1.0f, 1.0f};
   return NormalisedRect(region.rect, page.width, page.height);
 }
@@ -153,37 +153,44 @@ void SkeletonComponent::Pose() {
   }
 }
 
-void SkeletonComponent::CollectDrawItems(std::vector<SkeletonDrawItem>& out) const {
+template <typename Visit>
+void SkeletonComponent::ForEachShownQuad(Visit visit) const {
   if (!skeleton_ || !renderer_.enabled) return;
   const float u = unitsToTransform();
   const Color tint = drawTint();
+  const Matrix4x4 toWorld = transform()->localToWorldMatrix();
+  const Color& sk = skeleton_->color;
   for (const Slot& slot : skeleton_->slots()) {
     const RegionAttachment* a = slot.attachment();
     if (a == nullptr) continue;
-    const Color& sk = skeleton_->color;
-    const Color c{sk.r * slot.color.r * a->color.r * tint.r, sk.g * slot.color.g * a->color.g * tint.g,
-                  sk.b * slot.color.b * a->color.b * tint.b, sk.a * slot.color.a * a->color.a * tint.a};
-    if (c.a <= 0.0f) continue;
-    SkeletonDrawItem item;
-    if (auto material = builtFrom_->PageMaterial(a->page)) {
-      const auto& texture = material->mainTexture();
-      if (!Drawable(texture)) continue;
-      item.texture = texture;
-      item.material = std::move(material);
+    const Color color{sk.r * slot.color.r * a->color.r * tint.r, sk.g * slot.color.g * a->color.g * tint.g,
+                      sk.b * slot.color.b * a->color.b * tint.b, sk.a * slot.color.a * a->color.a * tint.a};
+    if (color.a <= 0.0f) continue;
+    ShownQuad quad{*a, color, builtFrom_->PageMaterial(a->page), {}};
+    if (quad.material && !Drawable(quad.material->mainTexture())) continue;
+    const auto corners = Skeleton::RegionCorners(slot);
+    for (std::size_t i = 0; i < 4; ++i)
+      quad.corners[i] = toWorld.MultiplyPoint({corners[i * 2] * u, corners[i * 2 + 1] * u, 0}).xy();
+    visit(quad);
+  }
+}
+
+void SkeletonComponent::CollectDrawItems(std::vector<SkeletonDrawItem>& out) const {
+  ForEachShownQuad([&](const ShownQuad& quad) {
+    SkeletonDrawItem& item = out.emplace_back();
+    if (quad.material) {
+      item.texture = quad.material->mainTexture();
+      item.material = quad.material;
     }
-    item.texturePath = a->texturePath;
-    item.atlas = a->atlas;
-    item.region = a->region;
-    item.color = c;
+    item.texturePath = quad.attachment.texturePath;
+    item.atlas = quad.attachment.atlas;
+    item.region = quad.attachment.region;
+    item.color = quad.color;
     item.sortingLayerName = renderer_.sortingLayerName;
     item.sortingOrder = renderer_.sortingOrder;
     item.tintBlack = tintBlack;
-    const auto corners = Skeleton::RegionCorners(slot);
-    for (std::size_t i = 0; i < 4; ++i) {
-      item.corners[i] = transform()->TransformPoint({corners[i * 2] * u, corners[i * 2 + 1] * u, 0}).xy();
-    }
-    out.push_back(std::move(item));
-  }
+    item.corners = quad.corners;
+  });
 }
 
 Texture2D* SkeletonComponent::OwnImage(const std::string& path) const {
@@ -197,19 +204,21 @@ Texture2D* SkeletonComponent::OwnImage(const std::string& path) const {
   return Drawable(it->second) ? it->second.get() : nullptr;
 }
 
-void SkeletonComponent::DescribeParts(std::vector<DrawEntry>& out) const {
-  std::vector<SkeletonDrawItem> items;
-  CollectDrawItems(items);
-  for (const SkeletonDrawItem& item : items) {
-    DrawEntry entry;
-    entry.sortingLayerName = item.sortingLayerName;
-    entry.sortingLayerIndex = SortingLayer::DrawIndex(item.sortingLayerName);
-    entry.sortingOrder = item.sortingOrder;
-    entry.texture = item.atlas == nullptr && !item.texture ? OwnImage(item.texturePath) : item.texture.get();
-    entry.color = item.color;
-    AppendQuad(entry, item.corners, RegionUV(item), item.color);
-    out.push_back(std::move(entry));
-  }
+void SkeletonComponent::DescribeParts(DrawEntryPool& out) const {
+  const int layer = renderer_.sortingLayerName.drawIndex();
+  ForEachShownQuad([&](const ShownQuad& quad) {
+    const RegionAttachment& a = quad.attachment;
+    DrawEntry& entry = out.Add();
+    entry.sortingLayerIndex = layer;
+    entry.sortingOrder = renderer_.sortingOrder;
+    if (quad.material) {
+      entry.texture = quad.material->mainTexture().get();
+    } else if (a.atlas == nullptr) {
+      entry.texture = OwnImage(a.texturePath);
+    }
+    entry.color = quad.color;
+    AppendQuad(entry, quad.corners, RegionUV(a.atlas, a.region), quad.color);
+  });
 }
 
 }  // namespace engine

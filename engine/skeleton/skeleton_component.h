@@ -9,6 +9,7 @@
 // first animation step or first use of skeleton()/state()), so a builder on
 // the same object can clear the data asset at creation and set it later.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -25,9 +26,11 @@
 namespace engine {
 
 class AnimationState;
+class Material;
 class Skeleton;
 class SkeletonDataAsset;
 class SkeletonUtility;
+struct RegionAttachment;
 struct SkeletonDrawItem;
 
 class SkeletonComponent : public Component, public IDrawableParts {
@@ -94,7 +97,7 @@ class SkeletonComponent : public Component, public IDrawableParts {
   /// settings, with the page texture the quad was collected with; a quad
   /// with an image of its own shows that image, read once from the
   /// content (when the content has it).
-  void DescribeParts(std::vector<DrawEntry>& out) const override;
+  void DescribeParts(DrawEntryPool& out) const override;
 
   void Awake() override;
   void OnEnable() override;
@@ -105,6 +108,18 @@ class SkeletonComponent : public Component, public IDrawableParts {
 
  private:
   friend class SkeletonUtility;
+  /// One quad shown this frame: its attachment, drawn colour, page
+  /// material (null for an image of its own or an unlisted page) and world
+  /// (or canvas) corners.
+  struct ShownQuad {
+    const RegionAttachment& attachment;
+    Color color;
+    std::shared_ptr<Material> material;
+    std::array<Vector2, 4> corners;
+  };
+  /// Calls `visit` with each quad the skeleton shows, back to front.
+  template <typename Visit>
+  void ForEachShownQuad(Visit visit) const;
   void Pose();
   /// The content image at `path`, loaded on first use; null when missing.
   Texture2D* OwnImage(const std::string& path) const;

@@ -7,6 +7,7 @@
 // whole graphic on top of the skeleton colour (fades use it).
 
 #include "engine/skeleton/skeleton_component.h"
+#include "engine/ui/ui_ancestry.h"
 
 namespace engine {
 
@@ -21,7 +22,7 @@ class SkeletonGraphic : public SkeletonComponent {
   float unitsToTransform() const override { return pixelsPerUnit(); }
   Color drawTint() const override { return color; }
   /// Quads sort with the canvas the graphic is under.
-  void DescribeParts(std::vector<DrawEntry>& out) const override;
+  void DescribeParts(DrawEntryPool& out) const override;
 
   static void Reflect(TypeBuilder<SkeletonGraphic>& t) {
     t.Base<SkeletonComponent>()
@@ -29,6 +30,12 @@ class SkeletonGraphic : public SkeletonComponent {
                "canvas units per skeleton unit when under no canvas")
         .Field("color", &SkeletonGraphic::color, "tint of the whole graphic");
   }
+
+ private:
+  /// The nearest enabled canvas at or above it; null under none.
+  Canvas* canvas() const { return ancestry_.Get(*gameObject()).nearestEnabledCanvas(); }
+
+  mutable CachedUiAncestry ancestry_;  // drawn every frame: no walk up the tree
 };
 
 }  // namespace engine

@@ -5,16 +5,15 @@
 // within the layer, and a switch of its own, separate from the component's
 // and the object's).
 
-#include <string>
-
 #include "engine/reflect/field_traits.h"
+#include "engine/render/sorting_layer_name.h"
 
 namespace engine {
 
 struct SkeletonRendererSettings {
-  std::string sortingLayerName = "Default";  ///< a sorting layer of content/project.json
-  int sortingOrder = 0;                      ///< order within the layer, higher in front
-  bool enabled = true;                       ///< drawn at all
+  SortingLayerName sortingLayerName;  ///< a sorting layer of content/project.json; default "Default"
+  int sortingOrder = 0;               ///< order within the layer, higher in front
+  bool enabled = true;                ///< drawn at all
 
   static void Reflect(StructBuilder<SkeletonRendererSettings>& s) {
     s.Field("sortingLayerName", &SkeletonRendererSettings::sortingLayerName)

@@ -4,7 +4,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/screen.h"
-#include "engine/render/sorting_layer.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -13,8 +12,6 @@ void Canvas::set_renderMode(RenderMode mode) {
   renderMode_ = mode;
   Refit();
 }
-
-int Canvas::sortingLayerIndex() const { return SortingLayer::DrawIndex(sortingLayerName_); }
 
 void Canvas::set_referenceResolution(Vector2 r) {
   referenceResolution_ = r;
@@ -48,7 +45,7 @@ bool Canvas::isRootCanvas() const {
   return true;
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return rect_.Get(transform()); }
 
 void Canvas::Awake() {
   gameObject()->UseTransform<RectTransform>();

@@ -15,10 +15,10 @@
 #include "engine/core/math.h"
 #include "engine/reflect/enum_info.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/render/sorting_layer_name.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
-
-class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
@@ -31,10 +31,10 @@ class Canvas : public Component, public ILateUpdate {
   int sortingOrder() const { return sortingOrder_; }
   void set_sortingOrder(int order) { sortingOrder_ = order; }
   /// Sorting layer by name; default "Default".
-  const std::string& sortingLayerName() const { return sortingLayerName_; }
+  const std::string& sortingLayerName() const { return sortingLayerName_.str(); }
   void set_sortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
   /// Draw-order position of the layer (unknown names: the first layer).
-  int sortingLayerIndex() const;
+  int sortingLayerIndex() const { return sortingLayerName_.drawIndex(); }
   /// Screen size the layout was made for, pixels; (0, 0) uses
   /// referenceScaleFactor instead. Default (0, 0).
   Vector2 referenceResolution() const { return referenceResolution_; }
@@ -76,12 +76,13 @@ class Canvas : public Component, public ILateUpdate {
 
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
   int sortingOrder_ = 0;
-  std::string sortingLayerName_ = "Default";
+  SortingLayerName sortingLayerName_;
   Vector2 referenceResolution_;
   float matchWidthOrHeight_ = 0.0f;
   float scaleFactor_ = 1.0f;
   float referencePixelsPerUnit_ = 100.0f;
   Vector3 fittedFor_{-1.0f, -1.0f, -1.0f};  // screen width, height, factor of the last fit
+  mutable CachedRectTransform rect_;
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 
 Canvas* Graphic::canvas() const { return ancestry_.Get(*gameObject()).nearestEnabledCanvas(); }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return rect_.Get(transform()); }
 
 Color Graphic::drawnColor() const {
   Color c = color_;
@@ -38,7 +38,6 @@ bool Graphic::ContainsScreenPoint(Vector2 screen, Vector3* world) const {
 bool Graphic::Describe(DrawEntry& entry) const {
   const Canvas* owner = canvas();
   if (owner == nullptr) return false;
-  entry.sortingLayerName = owner->sortingLayerName();
   entry.sortingLayerIndex = owner->sortingLayerIndex();
   entry.sortingOrder = owner->sortingOrder();
   entry.renderQueue = kRenderQueueTransparent;

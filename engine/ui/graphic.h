@@ -10,12 +10,12 @@
 #include "engine/core/math.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/draw_entry.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_ancestry.h"
 
 namespace engine {
 
 class Canvas;
-class RectTransform;
 
 class Graphic : public Component, public IDrawable, public IAnimatedAlpha {
  public:
@@ -53,6 +53,7 @@ class Graphic : public Component, public IDrawable, public IAnimatedAlpha {
   Color color_ = Color::White();
   bool raycastTarget_ = true;
   mutable CachedUiAncestry ancestry_;  // drawn every frame: no walk up the tree
+  mutable CachedRectTransform rect_;   // nor a type check of the transform
 };
 
 }  // namespace engine

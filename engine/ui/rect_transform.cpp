@@ -1,6 +1,8 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 
 namespace engine {
 
@@ -39,8 +41,21 @@ void RectTransform::set_pivot(Vector2 v) {
   Relayout();
 }
 
+const RectTransform::RectFamily& RectTransform::family() const {
+  const std::uint64_t now = Engine::current().world().hierarchyVersion();
+  if (family_.version != now) {
+    family_.parent = dynamic_cast<const RectTransform*>(parent());
+    family_.children.clear();
+    for (Transform* child : children()) {
+      if (auto* rect = dynamic_cast<RectTransform*>(child)) family_.children.push_back(rect);
+    }
+    family_.version = now;
+  }
+  return family_;
+}
+
 Rect RectTransform::ParentRect() const {
-  const auto* parentRect = dynamic_cast<const RectTransform*>(parent());
+  const RectTransform* parentRect = family().parent;
   return parentRect != nullptr ? parentRect->rect() : Rect{};
 }
 
@@ -80,9 +95,7 @@ void RectTransform::SyncFromLocal() const {
 
 void RectTransform::SyncTree() const {
   SyncFromLocal();
-  for (Transform* child : children()) {
-    if (const auto* rect = dynamic_cast<const RectTransform*>(child)) rect->SyncTree();
-  }
+  for (const RectTransform* child : family().children) child->SyncTree();
 }
 
 void RectTransform::Relayout() {
@@ -90,9 +103,16 @@ void RectTransform::Relayout() {
   set_localPosition({local.x, local.y, localPosition().z});
   placedAt_ = local;
   placed_ = true;
-  for (Transform* child : children()) {
-    if (auto* rect = dynamic_cast<RectTransform*>(child)) rect->Relayout();
+  for (RectTransform* child : family().children) child->Relayout();
+}
+
+RectTransform* CachedRectTransform::Get(Transform* transform) {
+  const std::uint64_t now = Engine::current().world().hierarchyVersion();
+  if (version_ != now) {
+    rect_ = dynamic_cast<RectTransform*>(transform);
+    version_ = now;
   }
+  return rect_;
 }
 
 void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {

@@ -10,6 +10,8 @@
 // In scene data the placement comes from the fields; "position" gives z.
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
@@ -60,6 +62,14 @@ class RectTransform : public Transform {
   Vector2 AnchorReference() const;
   /// Adopts a local position written past this class as anchored position.
   void SyncFromLocal() const;
+  /// The parent and the children that are rects, found again only after a
+  /// hierarchy change: layout and drawing read them without type checks.
+  struct RectFamily {
+    std::uint64_t version = 0;
+    const RectTransform* parent = nullptr;
+    std::vector<RectTransform*> children;
+  };
+  const RectFamily& family() const;
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};
@@ -68,6 +78,18 @@ class RectTransform : public Transform {
   Vector2 pivot_{0.5f, 0.5f};
   mutable Vector2 placedAt_;  // local x, y as last written by Relayout
   mutable bool placed_ = false;
+  mutable RectFamily family_;
+};
+
+/// An object's transform as a rect (null for a plain one), kept until the
+/// hierarchy changes, which replacing a transform does.
+class CachedRectTransform {
+ public:
+  RectTransform* Get(Transform* transform);
+
+ private:
+  std::uint64_t version_ = 0;
+  RectTransform* rect_ = nullptr;
 };
 
 }  // namespace engine

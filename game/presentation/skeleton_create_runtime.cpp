@@ -53,7 +53,7 @@ void SkeletonCreateRuntime::TakeComponent() {
 void SkeletonCreateRuntime::ApplySorting() {
   if (!m_Animation) return;
   if (m_OrderInLayer != 0) m_Animation->renderer().sortingOrder = m_OrderInLayer;
-  m_Animation->renderer().sortingLayerName.clear();
+  m_Animation->renderer().sortingLayerName = std::string();
 }
 
 void SkeletonCreateRuntime::Awake() {

@@ -5,6 +5,7 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
+#include "engine/render/sorting_layer.h"
 #include "tests/engine/render/render_fixture.h"
 
 using engine::GameObject;
@@ -21,7 +22,7 @@ TEST_F(render, DrawListOrdersByLayerThenOrderThenQueueThenScene) {
   Frame();
   EXPECT_EQ(DrawnNames(), "defMinus1 def5queue2000 def5 def5later ui0");
   const auto& first = engine::RenderSystem::Current()->drawList().front();
-  EXPECT_EQ(first.sortingLayerName, "Default");
+  EXPECT_EQ(engine::SortingLayer::IDToName(first.sortingLayerIndex), "Default");
   EXPECT_EQ(first.sortingOrder, -1);
   EXPECT_TRUE(first.texture);
 }

@@ -96,3 +96,22 @@ TEST_F(skeleton, GraphicQuadsSortWithTheirCanvas) {
   EXPECT_EQ(DrawList().back().object.get(), go);  // overlay: after the world skeleton
   EXPECT_TRUE(DrawList().back().overlay);
 }
+
+// The renderer's layer, set by name as game code sets it, sorts the quads
+// from the next frame on; an unknown name draws in the first layer.
+TEST_F(skeleton, RendererLayerSetByNameSortsTheQuads) {
+  engine::SkeletonAnimation* first = skeleton_test::MakeSkeleton("first");
+  engine::SkeletonAnimation* second = skeleton_test::MakeSkeleton("second");
+  first->renderer().sortingLayerName = "UI";
+  Frame();
+  ASSERT_EQ(DrawList().size(), 4u);
+  EXPECT_EQ(DrawList()[0].object.get(), second->gameObject());
+  EXPECT_EQ(DrawList()[3].object.get(), first->gameObject());
+  EXPECT_EQ(DrawList()[3].sortingLayerIndex, 1);
+
+  first->renderer().sortingLayerName = "NoSuchLayer";
+  Frame();
+  EXPECT_EQ(first->renderer().sortingLayerName, "NoSuchLayer");
+  EXPECT_EQ(DrawList()[0].object.get(), first->gameObject());
+  EXPECT_EQ(DrawList()[0].sortingLayerIndex, 0);
+}

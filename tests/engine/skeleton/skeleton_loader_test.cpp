@@ -127,6 +127,7 @@ TEST_F(skeleton, SceneDataNamesSkeletonFilesAndTheStartingAnimation) {
   EXPECT_EQ(sa->AnimationName(), "Run");
   EXPECT_TRUE(sa->state()->GetCurrent(0)->loop);
   EXPECT_EQ(sa->renderer().sortingOrder, 2);
+  EXPECT_EQ(sa->renderer().sortingLayerName.drawIndex(), 1);  // "UI", found as the scene was read
 }
 
 TEST_F(skeleton, TheFormatDocumentsExampleLoadsAndPlays) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/image.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 using engine::RectTransform;
@@ -100,4 +101,45 @@ TEST_F(ui, OverlayCanvasScalesToItsReferenceResolution) {
   canvas->set_matchWidthOrHeight(1.0f);  // by height: 900 / 1200
   EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.75f);
   ExpectCorners(*topRight, {1525, 862.5f}, {1600, 900}, "at 1600 x 900");
+}
+
+// Rects keep their parent and child rects, and graphics and canvases their
+// own rect, until the hierarchy changes: each change below is seen at once.
+TEST_F(ui, RectsFollowChangesOfTheTree) {
+  RectTransform* small = MakeRect("small", nullptr, {200, 100});
+  RectTransform* large = MakeRect("large", nullptr, {400, 300});
+  RectTransform* fill = MakeRect("fill", small, {0, 0});
+  fill->set_anchorMin({0, 0});
+  fill->set_anchorMax({1, 1});
+  ExpectCorners(*fill, {-100, -50}, {100, 50}, "under the small rect");
+
+  fill->SetParent(large, false);
+  fill->Relayout();
+  ExpectCorners(*fill, {-200, -150}, {200, 150}, "moved under the large rect");
+
+  // A child added after its parent was laid out keeps its anchoring in
+  // the parent's next change.
+  RectTransform* late = MakeRect("late", large, {20, 20});
+  late->set_anchorMin({1, 1});
+  late->set_anchorMax({1, 1});
+  late->set_anchoredPosition({-10, -10});
+  large->set_sizeDelta({600, 400});
+  ExpectCorners(*late, {280, 180}, {300, 200}, "added late, parent resized");
+  ExpectCorners(*fill, {-300, -200}, {300, 200}, "moved, parent resized");
+
+  // A graphic asked for its rect while on a plain transform finds the rect
+  // that replaces it; so does a canvas made on an inactive object.
+  auto* plain = engine::GameObject::Create("plain", large);
+  auto* image = plain->AddComponent<engine::Image>();
+  EXPECT_EQ(image->rectTransform(), nullptr);
+  auto* rect = plain->UseTransform<RectTransform>();
+  EXPECT_EQ(image->rectTransform(), rect);
+
+  auto* sleeping = engine::GameObject::Create("sleeping");
+  sleeping->SetActive(false);
+  auto* canvas = sleeping->AddComponent<engine::Canvas>();
+  EXPECT_EQ(canvas->rectTransform(), nullptr);
+  sleeping->SetActive(true);
+  ASSERT_NE(canvas->rectTransform(), nullptr);
+  EXPECT_EQ(canvas->rectTransform(), sleeping->transform());
 }

@@ -55,3 +55,29 @@ TEST_F(ui, UiLineHandsOutItsOwnPointList) {
   EXPECT_EQ(&line->points(), &points);
   EXPECT_FALSE(line->raycastTarget());
 }
+
+// Entries are reused from frame to frame: a label's words stay with the
+// label when the list's items change places or leave.
+TEST_F(ui, ALabelsWordsStayWithTheLabel) {
+  engine::Canvas* canvas = MakeCanvas("canvas");
+  auto* label = Add<engine::Text>(MakeRect("label", canvas->transform()));
+  label->set_text("Hi");
+  Add<engine::Image>(MakeRect("image", canvas->transform()));
+  Frame();
+  Frame();
+  EXPECT_EQ(DrawnNames(), "label image");
+
+  label->transform()->SetAsLastSibling();
+  Frame();
+  ASSERT_EQ(DrawnNames(), "image label");
+  const auto& list = engine::RenderSystem::Current()->drawList();
+  EXPECT_EQ(list[0].text, "");
+  EXPECT_EQ(list[0].textSize, 0.0f);
+  EXPECT_EQ(list[1].text, "Hi");
+
+  label->set_text("");
+  Frame();
+  ASSERT_EQ(DrawnNames(), "image");
+  EXPECT_EQ(list[0].text, "");
+  EXPECT_EQ(list[0].vertices.size(), 4u);
+}
