@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/image_arrivals.h"
 #include "engine/render/screen.h"
 #include "engine/storage/background_writer.h"
 #include "engine/ui/canvas.h"
@@ -33,15 +34,21 @@ void ScriptedPlayer::Step(int frames) {
   }
 }
 
+bool ScriptedPlayer::BackgroundWorkRuns() {
+  const engine::ImageArrivals* images = engine::ImageArrivals::Current();
+  return engine_.writer().Busy() || (images != nullptr && images->waiting() > 0);
+}
+
 bool ScriptedPlayer::StepUntil(const std::function<bool()>& done, int budget) {
   int counted = 0;
   while (counted < budget && !stopped_) {
     if (done()) return true;
-    // Headless frames take no real time, so a wait on the disk would cost
-    // the game its budget; frames spent while a write runs are not counted.
-    const bool diskBusy = engine_.writer().Busy();
+    // Headless frames take no real time, so a wait on the disk or on image
+    // decoding would cost the game its budget; frames spent while such work
+    // runs are not counted.
+    const bool waitingOnWorkers = BackgroundWorkRuns();
     Step();
-    if (diskBusy) {
+    if (waitingOnWorkers) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } else {
       ++counted;

@@ -90,6 +90,9 @@ class ScriptedPlayer {
   void set_beforeFrame(std::function<void()> hook) { beforeFrame_ = std::move(hook); }
 
  private:
+  /// A write or an image decode runs on a worker thread.
+  bool BackgroundWorkRuns();
+
   engine::Engine& engine_;
   std::ostream& out_;
   int frames_ = 0;
