@@ -48,7 +48,8 @@ int ChannelByte(float channel) {
   const double nearest = std::round(scaled);
   std::optional<double> best;
   // Within the number limit, whole numbers that read as one channel lie within one of it.
-  for (double k = nearest - 2; k <= nearest + 2; ++k) {
+  for (int offset = -2; offset <= 2; ++offset) {
+    const double k = nearest + offset;
     if (std::fabs(k) > kChannelNumberLimit || ChannelOfNumber(static_cast<float>(k)) != channel) continue;
     if (!best || std::fabs(k - scaled) < std::fabs(*best - scaled)) best = k;
   }
