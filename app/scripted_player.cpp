@@ -1,7 +1,6 @@
 #include "app/scripted_player.h"
 
 #include <chrono>
-#include <thread>
 
 #include "app/frame_times.h"
 
@@ -22,6 +21,7 @@ namespace app {
 void ScriptedPlayer::Step(int frames) {
   for (int i = 0; i < frames && !stopped_; ++i) {
     if (beforeFrame_) beforeFrame_();
+    WaitForBackgroundWork();
     const auto before = std::chrono::steady_clock::now();
     engine_.Step(kFrame);
     ++frames_;
@@ -34,27 +34,17 @@ void ScriptedPlayer::Step(int frames) {
   }
 }
 
-bool ScriptedPlayer::BackgroundWorkRuns() {
-  const engine::ImageArrivals* images = engine::ImageArrivals::Current();
-  return engine_.writer().Busy() || (images != nullptr && images->waiting() > 0);
-}
-
 bool ScriptedPlayer::StepUntil(const std::function<bool()>& done, int budget) {
-  int counted = 0;
-  while (counted < budget && !stopped_) {
+  for (int i = 0; i < budget && !stopped_; ++i) {
     if (done()) return true;
-    // Headless frames take no real time, so a wait on the disk or on image
-    // decoding would cost the game its budget; frames spent while such work
-    // runs are not counted.
-    const bool waitingOnWorkers = BackgroundWorkRuns();
     Step();
-    if (waitingOnWorkers) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    } else {
-      ++counted;
-    }
   }
   return !stopped_ && done();
+}
+
+void ScriptedPlayer::WaitForBackgroundWork() {
+  engine_.writer().Flush();
+  if (auto* images = engine::ImageArrivals::Current()) images->WaitUntilDecoded();
 }
 
 bool ScriptedPlayer::WaitForScene(std::string_view scene, int budget) {

@@ -90,8 +90,11 @@ class ScriptedPlayer {
   void set_beforeFrame(std::function<void()> hook) { beforeFrame_ = std::move(hook); }
 
  private:
-  /// A write or an image decode runs on a worker thread.
-  bool BackgroundWorkRuns();
+  /// Headless frames take no real time, so a frame waits for the writes
+  /// and image decodes asked before it, as if disk and decoder kept up with
+  /// every frame: the frames of a run are the same however loaded the
+  /// machine, and no wait's frame budget runs out on a slow disk.
+  void WaitForBackgroundWork();
 
   engine::Engine& engine_;
   std::ostream& out_;

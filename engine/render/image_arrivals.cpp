@@ -1,5 +1,6 @@
 #include "engine/render/image_arrivals.h"
 
+#include <algorithm>
 #include <new>
 #include <optional>
 
@@ -75,6 +76,14 @@ void ImageArrivals::Work() {
 void ImageArrivals::Render() { Arrive(false); }
 
 void ImageArrivals::ArriveAll() { Arrive(true); }
+
+void ImageArrivals::WaitUntilDecoded() {
+  std::unique_lock lock(mutex_);
+  decoded_.wait(lock, [this] {
+    return std::all_of(asked_.begin(), asked_.end(),
+                       [](const std::shared_ptr<Job>& job) { return job->done; });
+  });
+}
 
 void ImageArrivals::Arrive(bool all) {
   const std::int64_t frame = Engine::current().clock().frameCount;

@@ -42,6 +42,9 @@ class ImageArrivals final : public Subsystem {
   /// Decodes every image asked so far and hands them over now, in order
   /// (for whatever needs the pixels at once: tests, pictures).
   void ArriveAll();
+  /// Returns once every image asked so far is decoded; they still arrive
+  /// at their arrival steps.
+  void WaitUntilDecoded();
   /// Images asked and not yet handed over.
   std::size_t waiting() const { return asked_.size(); }
 

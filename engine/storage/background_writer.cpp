@@ -37,11 +37,6 @@ void BackgroundWriter::Flush() {
   WaitWhile([](const std::string&) { return true; });
 }
 
-bool BackgroundWriter::Busy() {
-  const std::lock_guard lock(mutex_);
-  return busy_ || !queue_.empty();
-}
-
 void BackgroundWriter::Flush(const std::string& file) {
   WaitWhile([&file](const std::string& other) { return other == file; });
 }

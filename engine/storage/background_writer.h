@@ -51,9 +51,6 @@ class BackgroundWriter {
   /// is overtaken.
   std::shared_ptr<const WriteReceipt> Post(std::string file, Write write, bool replaceable = false);
 
-  /// Some write is queued or running.
-  bool Busy();
-
   /// Returns once every write posted so far has run (at once when called
   /// from a write).
   void Flush();

@@ -85,14 +85,14 @@ std::optional<float> MeanXOf(const engine::OffscreenPicture& picture, Color colo
 TEST(pictures, MenuWheelButtonsShowTheirColoursWhereTheyAreLaidOut) {
   testing_support::TempFolder data;
   engine::Engine engine({PIMBLE_CONTENT_DIR, data.path(), 1});
+  std::ostringstream out;
+  app::ScriptedPlayer player(engine, out);  // its frames wait for the image decodes
   engine.scenes().LoadScene("PimbleCar_Menu");
-  engine.StepFrames(kSettleFrames);
+  player.Step(kSettleFrames);
   engine::OffscreenPicture picture;
   picture.DrawCurrentFrame();
   ASSERT_EQ(picture.width(), static_cast<int>(engine::Screen::width()));
 
-  std::ostringstream out;
-  const app::ScriptedPlayer player(engine, out);
   const std::vector<engine::GameObject*> buttons = player.FindAllStartingWith("BtnCar_");
   ASSERT_EQ(buttons.size(), 12u);
   struct Probe {
