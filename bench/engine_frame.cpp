@@ -75,12 +75,14 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
 BENCHMARK(BM_PlainVirtualLoop)->Unit(benchmark::kMicrosecond);
 
 // Prints the runs as usual, then the frame's cost per behaviour over the
-// plain loop's.
+// plain loop's (of the medians, when the runs are repeated).
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
+      // With repetitions, the median stands for the runs (it is reported after them).
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
       auto it = r.counters.find("ns_per_behaviour");
       if (it == r.counters.end()) continue;
       (r.benchmark_name().find("EngineFrame") != std::string::npos ? frame_ : plain_) = it->second.value;
