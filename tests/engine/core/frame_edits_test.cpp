@@ -6,8 +6,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "tests/engine/core/journal_fixture.h"
 #include "tests/engine/core/recorder.h"
-#include "tests/support/engine_fixture.h"
 
 // What a component switched on, off or destroyed by another one in the
 // middle of a frame step does in that same step: the step visits components
@@ -34,12 +34,8 @@ class Actor : public Recorder {
   }
 };
 
-class frame_edits : public testing_support::EngineTest {  // NOLINT(readability-identifier-naming)
+class frame_edits : public core_test::JournalTest {  // NOLINT(readability-identifier-naming)
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    Journal().clear();
-  }
   static Actor* Make(const std::string& label) {
     auto* a = engine::GameObject::Create(label)->AddComponent<Actor>();
     a->label = label;

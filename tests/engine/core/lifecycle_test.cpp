@@ -4,8 +4,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "tests/engine/core/journal_fixture.h"
 #include "tests/engine/core/recorder.h"
-#include "tests/support/engine_fixture.h"
 
 namespace {
 
@@ -13,12 +13,8 @@ using core_test::Journal;
 using core_test::Recorder;
 using Strings = std::vector<std::string>;
 
-class lifecycle : public testing_support::EngineTest {  // NOLINT(readability-identifier-naming)
+class lifecycle : public core_test::JournalTest {  // NOLINT(readability-identifier-naming)
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    Journal().clear();
-  }
   Recorder* Make(const std::string& label, engine::GameObject* go = nullptr) {
     if (go == nullptr) go = engine::GameObject::Create(label);
     auto* r = go->AddComponent<Recorder>();

@@ -10,8 +10,8 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/scene_io/scene_builder.h"
 #include "engine/storage/resources.h"
+#include "tests/engine/core/journal_fixture.h"
 #include "tests/engine/core/recorder.h"
-#include "tests/support/engine_fixture.h"
 
 namespace core_test {
 
@@ -57,13 +57,7 @@ namespace {
 using core_test::Journal;
 using Strings = std::vector<std::string>;
 
-class scenes : public testing_support::EngineTest {  // NOLINT(readability-identifier-naming)
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    Journal().clear();
-  }
-};
+class scenes : public core_test::JournalTest {};  // NOLINT(readability-identifier-naming)
 
 constexpr const char* kSceneA = R"({"objects": [
   {"name": "Holder", "components": [{"type": "Linker", "fields": {

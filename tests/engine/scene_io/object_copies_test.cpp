@@ -6,8 +6,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/scene_io/scene_builder.h"
+#include "tests/engine/core/journal_fixture.h"
 #include "tests/engine/core/recorder.h"
-#include "tests/support/engine_fixture.h"
 
 // Copies are rebuilt from the data their original was built from; that data
 // is shared with the file's document rather than copied per object.
@@ -17,12 +17,8 @@ namespace {
 using core_test::Journal;
 using Strings = std::vector<std::string>;
 
-class scene_io : public testing_support::EngineTest {  // NOLINT(readability-identifier-naming)
+class scene_io : public core_test::JournalTest {  // NOLINT(readability-identifier-naming)
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    Journal().clear();
-  }
   // Builds from a document that is gone once the call returns.
   static void BuildFromATemporaryDocument(const char* text) {
     ASSERT_TRUE(engine::SceneBuilder::BuildScene(nlohmann::json::parse(text), "copies.json"));
