@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,7 +12,7 @@
 #include "game/presentation/audio_holder.h"
 #include "tests/game/minigames/excavator/excavator_test_support.h"
 #include "tests/game/minigames/kit/kit_test_support.h"
-#include "tests/game/presentation/sound_test_support.h"
+#include "tests/game/presentation/voice_test_support.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -129,11 +128,8 @@ TEST(minigames, ExcavatorCharactersTurnByTheWayTheyFace) {
 
 namespace {
 
-// The clip the figure's voice source holds while playing; empty when silent.
-std::string Playing(const game::AudioHolder& holder) {
-  const engine::AudioSource* source = holder.p_audioSource.get();
-  return source != nullptr && source->isPlaying() && source->clip() ? source->clip()->name() : std::string();
-}
+using sound_test::Among;
+using sound_test::Playing;
 
 TEST(minigames, ExcavatorCharactersSpeakByTheAnimationCurrentAtEachStartAndCompletion) {
   struct Row {
@@ -160,27 +156,20 @@ TEST(minigames, ExcavatorCharactersSpeakByTheAnimationCurrentAtEachStartAndCompl
       {CHARACTER_ENUM::TANSU, {"Happy-1-Ta", "Happy-2-Ta", "Happy-3-Ta", "Moan-Ta"}},
       {CHARACTER_ENUM::NUVIK, {"Hurt-1-Ol", "Hurt-2-Ol"}},
   };
-  const auto among = [](const std::string& clip, const std::vector<std::string>& wanted) {
-    return wanted.empty() ? clip.empty() : std::find(wanted.begin(), wanted.end(), clip) != wanted.end();
-  };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.animation);
     testing_support::TestEngine t;
     CharacterExcavator* figure = excavator_test::MakeCharacter(row.who, {}, 0.3f);
-    engine::GameObject* voices = engine::GameObject::Create("Voices");
-    auto* holder = voices->AddComponent<game::AudioHolder>();
-    holder->p_audioSource = sound_test::AddSource(voices, nullptr);
-    for (const std::string& name : clips.at(row.who))
-      holder->p_sounds.push_back(sound_test::Clip(name, 0.1f));
+    game::AudioHolder* holder = sound_test::MakeVoices(clips.at(row.who), 0.1f);
     figure->p_soundHolder = holder;
     t.Frame(kStep);
     figure->ChangeAnim(row.animation, false, false);
     t.Frame(kStep);
-    EXPECT_TRUE(among(Playing(*holder), row.atStart)) << "at the start: '" << Playing(*holder) << "'";
+    EXPECT_TRUE(Among(Playing(*holder), row.atStart)) << "at the start: '" << Playing(*holder) << "'";
     t.Frames(9, kStep);  // the start's clip is over
     EXPECT_EQ(Playing(*holder), "");
     t.Frames(6, kStep);  // past the completion at 0.3 s
-    EXPECT_TRUE(among(Playing(*holder), row.atEnd)) << "at the completion: '" << Playing(*holder) << "'";
+    EXPECT_TRUE(Among(Playing(*holder), row.atEnd)) << "at the completion: '" << Playing(*holder) << "'";
   }
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,7 +10,7 @@
 #include "game/presentation/audio_holder.h"
 #include "tests/game/minigames/food_truck/food_truck_test_support.h"
 #include "tests/game/minigames/kit/kit_test_support.h"
-#include "tests/game/presentation/sound_test_support.h"
+#include "tests/game/presentation/voice_test_support.h"
 
 namespace {
 
@@ -116,10 +115,8 @@ TEST(minigames, FoodTruckCustomerWithoutATakeChainWalksOffAtOnce) {
 
 namespace {
 
-std::string Playing(const game::AudioHolder& holder) {
-  const engine::AudioSource* source = holder.p_audioSource.get();
-  return source != nullptr && source->isPlaying() && source->clip() ? source->clip()->name() : std::string();
-}
+using sound_test::Among;
+using sound_test::Playing;
 
 TEST(minigames, FoodTruckCustomersSpeakByTheAnimationCurrentAtItsStartOrCompletion) {
   struct Row {
@@ -144,27 +141,20 @@ TEST(minigames, FoodTruckCustomersSpeakByTheAnimationCurrentAtItsStartOrCompleti
       {CHARACTER_ENUM::DREK, {"Im-Hungry-Dk", "Eat-Mm-Dk"}},
       {CHARACTER_ENUM::MIREL, {"Mirel-Wish-1", "Mirel-Wish-2"}},
   };
-  const auto among = [](const std::string& clip, const std::vector<std::string>& wanted) {
-    return wanted.empty() ? clip.empty() : std::find(wanted.begin(), wanted.end(), clip) != wanted.end();
-  };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.animation);
     testing_support::TestEngine t;
     game::CharacterFood* customer = food_truck_test::MakeCustomer(row.who, {0, 0, 0});
-    engine::GameObject* voices = engine::GameObject::Create("Voices");
-    auto* holder = voices->AddComponent<game::AudioHolder>();
-    holder->p_audioSource = sound_test::AddSource(voices, nullptr);
-    for (const std::string& name : clips.at(row.who))
-      holder->p_sounds.push_back(sound_test::Clip(name, 0.3f));
+    game::AudioHolder* holder = sound_test::MakeVoices(clips.at(row.who), 0.3f);
     customer->p_soundsHolder = holder;
     t.Frame(kit_test::kStep);
     customer->ChangeAnim(row.animation, false, false);
     t.Frame(kit_test::kStep);
-    EXPECT_TRUE(among(Playing(*holder), row.atStart)) << "at the start: '" << Playing(*holder) << "'";
+    EXPECT_TRUE(Among(Playing(*holder), row.atStart)) << "at the start: '" << Playing(*holder) << "'";
     t.Frames(25, kit_test::kStep);  // the start's clip is over
     EXPECT_EQ(Playing(*holder), "");
     t.Frames(30, kit_test::kStep);  // past the completion at 1 s
-    EXPECT_TRUE(among(Playing(*holder), row.atEnd)) << "at the completion: '" << Playing(*holder) << "'";
+    EXPECT_TRUE(Among(Playing(*holder), row.atEnd)) << "at the completion: '" << Playing(*holder) << "'";
   }
 }
 

@@ -2,24 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "game/presentation/audio_holder.h"
 #include "tests/game/minigames/kit/kit_test_support.h"
-#include "tests/game/presentation/sound_test_support.h"
+#include "tests/game/presentation/voice_test_support.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
 
 using game::CHARACTER_ENUM;
 
-std::string Playing(const game::AudioHolder& holder) {
-  const engine::AudioSource* source = holder.p_audioSource.get();
-  return source != nullptr && source->isPlaying() && source->clip() ? source->clip()->name() : std::string();
-}
+using sound_test::Among;
+using sound_test::Playing;
 
 TEST(minigames, GarbageWatcherSpeaksAsOlkaOnly) {
   struct Row {
@@ -40,11 +37,7 @@ TEST(minigames, GarbageWatcherSpeaksAsOlkaOnly) {
     kit_test::AddSkeleton(go, {"Decor_Car_Idle", "Decor_Car_Fun", "Decor_Car_Wait"});
     auto* watcher = go->AddComponent<game::Pimble_GarBage>();
     watcher->p_character = row.who;
-    engine::GameObject* voices = engine::GameObject::Create("Voices");
-    auto* holder = voices->AddComponent<game::AudioHolder>();
-    holder->p_audioSource = sound_test::AddSource(voices, nullptr);
-    for (const char* name : {"Fun-1", "Fun-2", "Wait-1", "Wait-2"})
-      holder->p_sounds.push_back(sound_test::Clip(name, 0.5f));
+    game::AudioHolder* holder = sound_test::MakeVoices({"Fun-1", "Fun-2", "Wait-1", "Wait-2"}, 0.5f);
     holder->p_timeBetweenTwoSound = 0.1f;  // queued voices play only under gap rules
     watcher->p_audioHolder = holder;
     t.Frame(kit_test::kStep);
@@ -52,11 +45,7 @@ TEST(minigames, GarbageWatcherSpeaksAsOlkaOnly) {
     t.Frames(10, kit_test::kStep);
     EXPECT_EQ(kit_test::Current(go->GetComponent<engine::SkeletonAnimation>()), row.animation);
     const std::string heard = Playing(*holder);
-    if (row.heard.empty()) {
-      EXPECT_EQ(heard, "");
-    } else {
-      EXPECT_NE(std::find(row.heard.begin(), row.heard.end(), heard), row.heard.end()) << "'" << heard << "'";
-    }
+    EXPECT_TRUE(Among(heard, row.heard)) << "'" << heard << "'";
   }
 }
 
