@@ -15,6 +15,13 @@ void ExpectCorners(const RectTransform& r, Vector2 lo, Vector2 hi, const std::st
   EXPECT_NEAR(c[2].x, hi.x, 1e-3f) << what;
   EXPECT_NEAR(c[2].y, hi.y, 1e-3f) << what;
 }
+
+// Anchors the rect at its parent's top-right corner, `offset` from it.
+void PinTopRightCorner(RectTransform& r, Vector2 offset) {
+  r.set_anchorMin({1, 1});
+  r.set_anchorMax({1, 1});
+  r.set_anchoredPosition(offset);
+}
 }  // namespace
 
 TEST_F(ui, RectCornersFollowAnchorsAndPivot) {
@@ -54,9 +61,7 @@ TEST_F(ui, RectCornersFollowAnchorsAndPivot) {
 TEST_F(ui, ChildrenKeepTheirAnchoringWhenTheParentChanges) {
   RectTransform* parent = MakeRect("parent", nullptr, {200, 100});
   RectTransform* corner = MakeRect("corner", parent, {20, 20});
-  corner->set_anchorMin({1, 1});
-  corner->set_anchorMax({1, 1});
-  corner->set_anchoredPosition({-10, -10});
+  PinTopRightCorner(*corner, {-10, -10});
   parent->set_sizeDelta({400, 300});
   ExpectCorners(*corner, {180, 130}, {200, 150}, "after resize");
   parent->set_localScale({2, 2, 1});
@@ -120,9 +125,7 @@ TEST_F(ui, RectsFollowChangesOfTheTree) {
   // A child added after its parent was laid out keeps its anchoring in
   // the parent's next change.
   RectTransform* late = MakeRect("late", large, {20, 20});
-  late->set_anchorMin({1, 1});
-  late->set_anchorMax({1, 1});
-  late->set_anchoredPosition({-10, -10});
+  PinTopRightCorner(*late, {-10, -10});
   large->set_sizeDelta({600, 400});
   ExpectCorners(*late, {280, 180}, {300, 200}, "added late, parent resized");
   ExpectCorners(*fill, {-300, -200}, {300, 200}, "moved, parent resized");
