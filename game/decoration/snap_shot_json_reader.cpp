@@ -1,7 +1,5 @@
 #include "game/decoration/snap_shot_json_reader.h"
 
-#include <array>
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -12,13 +10,6 @@
 
 namespace game {
 namespace {
-
-template <typename T>
-std::string DecimalText(T value) {
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return {buffer.data(), result.ptr};
-}
 
 // The value's text form, none for null, objects and arrays. A JSON number
 // that held a float is given by the shortest decimal of the double the

@@ -1,11 +1,9 @@
 #include "game/foundation/json_serialize.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <system_error>
 
 #include "engine/storage/file_io.h"
 #include "game/foundation/number_text.h"
@@ -93,28 +91,16 @@ bool NestsWithin(std::string_view text, int limit) {
 
 }  // namespace
 
-std::string NumberText(float value) {
-  char buffer[64];
-  const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return ec == std::errc{} ? std::string(buffer, ptr) : std::string("0");
-}
-
-std::string NumberText(int value) {
-  char buffer[16];
-  const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return ec == std::errc{} ? std::string(buffer, ptr) : std::string("0");
-}
-
 std::string ColorText(const engine::Color& colour) {
-  return NumberText(ChannelByte(colour.r)) + "," + NumberText(ChannelByte(colour.g)) + "," +
-         NumberText(ChannelByte(colour.b)) + "," + NumberText(ChannelByte(colour.a));
+  return DecimalText(ChannelByte(colour.r)) + "," + DecimalText(ChannelByte(colour.g)) + "," +
+         DecimalText(ChannelByte(colour.b)) + "," + DecimalText(ChannelByte(colour.a));
 }
 
 std::string VectorText(const float* values, std::size_t count) {
   std::string out;
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0) out += ',';
-    out += NumberText(values[i]);
+    out += DecimalText(values[i]);
   }
   return out;
 }

@@ -35,6 +35,7 @@
 
 #include "engine/core/math.h"
 #include "engine/reflect/enum_info.h"
+#include "game/foundation/number_text.h"
 
 namespace game {
 
@@ -71,8 +72,6 @@ concept JSONRecord = std::is_default_constructible_v<R> && requires {
 namespace json_detail {
 
 /// Texts of the item value types.
-std::string NumberText(float value);
-std::string NumberText(int value);
 std::string ColorText(const engine::Color& colour);
 std::string VectorText(const float* values, std::size_t count);
 
@@ -222,7 +221,7 @@ std::string JSONSerialize::ItemText(const T& value) {
   if constexpr (std::is_same_v<T, bool>) {
     return value ? "true" : "false";
   } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>) {
-    return json_detail::NumberText(value);
+    return DecimalText(value);
   } else if constexpr (std::is_same_v<T, std::string>) {
     return value;
   } else if constexpr (engine::NamedEnum<T>) {

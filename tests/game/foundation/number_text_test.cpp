@@ -12,6 +12,7 @@
 
 namespace {
 
+using game::DecimalText;
 using game::ParseDecimalFloat;
 using game::ParseDecimalInt;
 using game::ParseFiniteFloat;
@@ -81,6 +82,59 @@ TEST(foundation, NumberTextOnlyTheFiniteReaderRefusesInfinityAndNaN) {
   }
 }
 
+// Stored files hold these texts: each is the shortest that reads back as the
+// same value of its own type.
+TEST(foundation, NumberTextWritesTheShortestTextThatReadsBack) {
+  struct FloatCase {
+    float value;
+    std::string_view text;
+  };
+  const FloatCase floats[] = {
+      {0.25f, "0.25"},
+      {0.1f, "0.1"},  // the float's digits, not those of the double it widens to
+      {-1.5f, "-1.5"},
+      {100.0f, "100"},
+      {123456792.0f, "123456792"},
+      {1e-7f, "1e-07"},
+      {1e38f, "1e+38"},
+      {std::numeric_limits<float>::max(), "3.4028235e+38"},
+      {std::numeric_limits<float>::denorm_min(), "1e-45"},
+      {-0.0f, "-0"},
+  };
+  for (const FloatCase& c : floats) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(DecimalText(c.value), c.text);
+    EXPECT_EQ(ParseDecimalFloat(DecimalText(c.value)), c.value);
+  }
+  EXPECT_EQ(DecimalText(std::numeric_limits<float>::infinity()), "inf");
+  EXPECT_EQ(DecimalText(-std::numeric_limits<float>::infinity()), "-inf");
+  EXPECT_EQ(DecimalText(std::numeric_limits<float>::quiet_NaN()), "nan");
+
+  EXPECT_EQ(DecimalText(0.1), "0.1");
+  EXPECT_EQ(DecimalText(static_cast<double>(0.1f)), "0.10000000149011612");
+  EXPECT_EQ(DecimalText(-std::numeric_limits<double>::max()), "-1.7976931348623157e+308");
+  EXPECT_EQ(DecimalText(std::numeric_limits<double>::denorm_min()), "5e-324");
+  EXPECT_EQ(DecimalText(1e21), "1e+21");
+
+  struct IntCase {
+    std::int32_t value;
+    std::string_view text;
+  };
+  const IntCase ints[] = {
+      {0, "0"},
+      {-7, "-7"},
+      {std::numeric_limits<std::int32_t>::max(), "2147483647"},
+      {std::numeric_limits<std::int32_t>::min(), "-2147483648"},
+  };
+  for (const IntCase& c : ints) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(DecimalText(c.value), c.text);
+    EXPECT_EQ(ParseDecimalInt(DecimalText(c.value)), c.value);
+  }
+  EXPECT_EQ(DecimalText(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
+  EXPECT_EQ(DecimalText(std::numeric_limits<std::uint64_t>::max()), "18446744073709551615");
+}
+
 TEST(foundation, NumberTextReadsTheSameUnderADecimalCommaLocale) {
   const std::string before = std::setlocale(LC_NUMERIC, nullptr);
   bool switched = false;
@@ -93,6 +147,8 @@ TEST(foundation, NumberTextReadsTheSameUnderADecimalCommaLocale) {
   EXPECT_EQ(ParseFiniteFloat("0.25"), 0.25f);
   EXPECT_EQ(ParseFiniteFloat("0,25"), kNoFloat);
   EXPECT_EQ(ParseDecimalInt("1,5"), kNoInt);
+  EXPECT_EQ(DecimalText(0.25f), "0.25");
+  EXPECT_EQ(DecimalText(1234567), "1234567");  // no grouping either
   std::setlocale(LC_NUMERIC, before.c_str());
   if (!switched) GTEST_SKIP() << "no locale with a decimal comma on this machine";
 }
