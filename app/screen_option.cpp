@@ -1,7 +1,9 @@
 #include "app/screen_option.h"
 
-#include <charconv>
-#include <system_error>
+#include <cstdint>
+#include <optional>
+
+#include "game/foundation/number_text.h"
 
 namespace app {
 namespace {
@@ -9,11 +11,9 @@ namespace {
 constexpr int kLargestSide = 16384;
 
 bool ReadSide(std::string_view text, float& out) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc{} || ptr != end || value < 1 || value > kLargestSide) return false;
-  out = static_cast<float>(value);
+  const std::optional<std::int32_t> value = game::ParseExactInt(text);
+  if (!value || *value < 1 || *value > kLargestSide) return false;
+  out = static_cast<float>(*value);
   return true;
 }
 

@@ -21,8 +21,7 @@ std::string_view WithoutPlus(std::string_view text) {
 }
 
 template <typename T>
-std::optional<T> ParseWhole(std::string_view text) {
-  text = WithoutPlus(Trim(text));
+std::optional<T> ParseExact(std::string_view text) {
   T value{};
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
@@ -32,9 +31,17 @@ std::optional<T> ParseWhole(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::int32_t> ParseDecimalInt(std::string_view text) { return ParseWhole<std::int32_t>(text); }
+std::optional<std::int32_t> ParseDecimalInt(std::string_view text) {
+  return ParseExact<std::int32_t>(WithoutPlus(Trim(text)));
+}
 
-std::optional<float> ParseDecimalFloat(std::string_view text) { return ParseWhole<float>(text); }
+std::optional<float> ParseDecimalFloat(std::string_view text) {
+  return ParseExact<float>(WithoutPlus(Trim(text)));
+}
+
+std::optional<std::int32_t> ParseExactInt(std::string_view text) { return ParseExact<std::int32_t>(text); }
+
+std::optional<float> ParseExactFloat(std::string_view text) { return ParseExact<float>(text); }
 
 std::optional<float> ParseFiniteFloat(std::string_view text) {
   const std::optional<float> value = ParseDecimalFloat(text);

@@ -25,6 +25,11 @@ std::optional<float> ParseDecimalFloat(std::string_view text);
 /// The same, but none for infinities and NaN too.
 std::optional<float> ParseFiniteFloat(std::string_view text);
 
+/// The int and float readers with nothing allowed around the number: no
+/// blanks and no '+'.
+std::optional<std::int32_t> ParseExactInt(std::string_view text);
+std::optional<float> ParseExactFloat(std::string_view text);
+
 /// The numbers DecimalText writes.
 template <typename T>
 concept DecimalNumber = (std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_same_v<T, float> ||

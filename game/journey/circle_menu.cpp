@@ -1,12 +1,12 @@
 #include "game/journey/circle_menu.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "game/foundation/number_text.h"
 #include "game/journey/scale_menu_car.h"
 
 namespace game {
@@ -16,11 +16,8 @@ namespace {
 /// The text as a finite number; none for anything else (inf and nan too).
 std::optional<float> FiniteNumber(const engine::Ref<engine::Text>& input) {
   if (!input) return std::nullopt;
-  const std::string& text = input->text();
-  float value = 0.0f;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+  const std::optional<float> value = ParseExactFloat(input->text());
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 

@@ -1,9 +1,8 @@
 #include "game/presentation/ui_dialog_verify.h"
 
 #include <algorithm>
-#include <charconv>
+#include <optional>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "engine/core/random.h"
@@ -11,6 +10,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/foundation/number_text.h"
 #include "game/presentation/audio_manager.h"
 
 namespace game {
@@ -21,12 +21,6 @@ constexpr int kWrongAnswerDraws = 1000;
 void PlayEffect(const std::string& clip) {
   if (AudioManager* audio = AudioManager::Instance())
     audio->PlayNewSoundV1(clip, 1.0f, false, false, nullptr);
-}
-
-bool ReadInt(const std::string& text, int& out) {
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc{} && ptr == end;
 }
 
 }  // namespace
@@ -178,10 +172,9 @@ void UIDialogVerify::VerifyAnswer(int answerIndex) {
   if (m_Phase != Phase::Waiting || m_NumOfIncorrectChoices >= m_MaxIncorrectChoices) return;
   if (answerIndex < 0 || answerIndex >= static_cast<int>(p_AnswerTMList.size())) return;
   const engine::Text* label = p_AnswerTMList[static_cast<std::size_t>(answerIndex)].get();
-  int answer = 0;
-  const bool read = label != nullptr && ReadInt(label->text(), answer);
+  const std::optional<int> answer = label != nullptr ? ParseExactInt(label->text()) : std::nullopt;
 
-  if (read && answer == m_CurMathResult) {
+  if (answer == m_CurMathResult) {
     std::function<void()> success = std::move(OnSuccess);
     OnSuccess = nullptr;
     if (success) {

@@ -15,6 +15,8 @@ namespace {
 using game::DecimalText;
 using game::ParseDecimalFloat;
 using game::ParseDecimalInt;
+using game::ParseExactFloat;
+using game::ParseExactInt;
 using game::ParseFiniteFloat;
 
 constexpr std::optional<std::int32_t> kNoInt;
@@ -79,6 +81,44 @@ TEST(foundation, NumberTextOnlyTheFiniteReaderRefusesInfinityAndNaN) {
   for (const std::string_view text : {"inf", "-inf", "+inf", "nan", "infinity"}) {
     SCOPED_TRACE(text);
     EXPECT_EQ(ParseFiniteFloat(text), kNoFloat);
+  }
+}
+
+TEST(foundation, NumberTextExactReadersAllowNothingAroundTheNumber) {
+  struct IntCase {
+    std::string_view text;
+    std::optional<std::int32_t> value;
+  };
+  const IntCase ints[] = {
+      {"12", 12},       {"-7", -7},
+      {"007", 7},       {" 12", kNoInt},
+      {"12\n", kNoInt}, {"+5", kNoInt},
+      {"", kNoInt},     {"12a", kNoInt},
+      {"1.5", kNoInt},  {"2147483648", kNoInt},  // one past the range
+  };
+  for (const IntCase& c : ints) {
+    SCOPED_TRACE(std::string("text \"") + std::string(c.text) + "\"");
+    EXPECT_EQ(ParseExactInt(c.text), c.value);
+  }
+  struct FloatCase {
+    std::string_view text;
+    std::optional<float> value;
+  };
+  const FloatCase floats[] = {
+      {"0.25", 0.25f},
+      {"-1.5e3", -1500.0f},
+      {".5", 0.5f},
+      {" 0.25", kNoFloat},
+      {"0.25 ", kNoFloat},
+      {"+2", kNoFloat},
+      {"0,25", kNoFloat},
+      {"", kNoFloat},
+      {"1e40", kNoFloat},
+      {"inf", std::numeric_limits<float>::infinity()},  // finiteness is the caller's to ask
+  };
+  for (const FloatCase& c : floats) {
+    SCOPED_TRACE(std::string("text \"") + std::string(c.text) + "\"");
+    EXPECT_EQ(ParseExactFloat(c.text), c.value);
   }
 }
 
