@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,7 @@
 #include "engine/storage/data_folders.h"
 #include "engine/storage/file_io.h"
 #include "engine/storage/kept_aside.h"
+#include "game/decoration/snap_shot_memo.h"
 #include "game/decoration/snap_shot_merge.h"
 
 namespace game {
@@ -31,6 +33,20 @@ bool WriteOver(const std::filesystem::path& file, const std::string& text, SnapS
     engine::LogWarning("Kept the damaged snapshot file as '{}'", aside->string());
   }
   return engine::WriteFileAtomically(file, text);
+}
+
+// The records of a file's whole text, which is not empty.
+SnapShotRead ParseText(const std::string& text) {
+  SnapShotRead read;
+  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  if (!doc.is_array()) {
+    engine::LogWarning("The snapshot file is not a JSON array; read as damaged");
+    read.state = SnapShotFileState::Damaged;
+    return read;
+  }
+  read.state = SnapShotFileState::Valid;
+  read.snapShots.ReadJson(doc);
+  return read;
 }
 
 }  // namespace
@@ -75,15 +91,13 @@ SnapShotRead SnapShotFile::Load() const {
     return read;
   }
   if (text->empty()) return read;
-  const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-  if (!doc.is_array()) {
-    engine::LogWarning("The snapshot file is not a JSON array; read as damaged");
-    read.state = SnapShotFileState::Damaged;
+  // The text the game wrote last was parsed on the writer thread already.
+  if (std::optional<ListDecorSnapShot> remembered = SnapShotMemo::Shared().Find(file_, *text)) {
+    read.state = SnapShotFileState::Valid;
+    read.snapShots = std::move(*remembered);
     return read;
   }
-  read.state = SnapShotFileState::Valid;
-  read.snapShots.ReadJson(doc);
-  return read;
+  return ParseText(*text);
 }
 
 bool SnapShotFile::Save(const ListDecorSnapShot& snapShots, SnapShotFileState loaded) const {
@@ -96,8 +110,13 @@ std::shared_ptr<const engine::WriteReceipt> SnapShotFile::SaveInBackground(engin
   if (RefuseUnreadable(loaded)) return nullptr;
   // Never replaced by a later save: each one's keep-aside step depends on
   // the file the one before it left.
-  return writer.Post(file_.string(), [file = file_, text = snapShots.SaveJsonText(), loaded] {
-    return WriteOver(file, text, loaded);
+  return writer.Post(file_.string(), [file = file_, text = snapShots.SaveJsonText(), loaded]() mutable {
+    if (!WriteOver(file, text, loaded)) return false;
+    // Parsed here rather than when the album next reads the file.
+    SnapShotRead written = ParseText(text);
+    if (written.state == SnapShotFileState::Valid)
+      SnapShotMemo::Shared().Remember(std::move(file), std::move(text), std::move(written.snapShots));
+    return true;
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -53,25 +54,39 @@ void ImageAssetCar::Start() {
   if (m_mainBinary || !m_texture) SetTextAsset();
 }
 
-void ImageAssetCar::CreateTexture() {
+void ImageAssetCar::CreateTexture() { ReplaceTexture(EmptyTexture()); }
+
+std::shared_ptr<engine::Texture2D> ImageAssetCar::EmptyTexture() const {
+  return std::make_shared<engine::Texture2D>(TextureSide(m_SizeTexture.x), TextureSide(m_SizeTexture.y),
+                                             engine::TextureFormat::RGBA32);
+}
+
+void ImageAssetCar::ReplaceTexture(std::shared_ptr<engine::Texture2D> texture) {
   const std::shared_ptr<engine::Texture2D> previous = m_ownsTexture ? m_texture : nullptr;
-  m_texture = std::make_shared<engine::Texture2D>(TextureSide(m_SizeTexture.x), TextureSide(m_SizeTexture.y),
-                                                  engine::TextureFormat::RGBA32);
+  m_texture = std::move(texture);
   m_ownsTexture = true;
   // Whatever showed the old texture is given the new one by the caller.
   if (previous) engine::Destroy(previous);
 }
 
+std::shared_ptr<engine::Texture2D> ImageAssetCar::DecodedTexture() const {
+  if (m_mainBinary) {
+    // An accepted image gives the texture its own size at once (and its
+    // pixels a frame later), so it starts at the smallest size rather than
+    // filling the listed one with zeros for nothing.
+    auto texture = std::make_shared<engine::Texture2D>(1, 1, engine::TextureFormat::RGBA32);
+    const std::string& bytes = m_mainBinary->bytes();
+    if (texture->LoadImageAsync(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())))
+      return texture;
+  }
+  // No bytes, or bytes the decoder rejects (or an image over its size
+  // limit): the empty texture of the listed size.
+  return EmptyTexture();
+}
+
 void ImageAssetCar::SetTextAsset() {
   if (m_TypeObject == Type::NONE) return;
-  CreateTexture();
-  if (m_mainBinary) {
-    const std::string& bytes = m_mainBinary->bytes();
-    // Bytes the decoder rejects (or an image over its size limit) leave the
-    // texture as it was made; an accepted image gives its size at once and
-    // its pixels a frame later.
-    m_texture->LoadImageAsync(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-  }
+  ReplaceTexture(DecodedTexture());
   switch (m_TypeObject) {
     case Type::SPRITE:
       SetSprite();

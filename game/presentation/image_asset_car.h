@@ -57,6 +57,12 @@ class ImageAssetCar : public engine::Component {
 
  private:
   std::shared_ptr<engine::Sprite> MakeSprite(engine::Vector2 size) const;
+  /// An empty RGBA texture of m_SizeTexture.
+  std::shared_ptr<engine::Texture2D> EmptyTexture() const;
+  /// A texture asked to decode m_mainBinary; the empty one when it cannot.
+  std::shared_ptr<engine::Texture2D> DecodedTexture() const;
+  /// Makes `texture` the component's own, releasing the one made before.
+  void ReplaceTexture(std::shared_ptr<engine::Texture2D> texture);
 
   bool m_ownsTexture = false;  // m_texture was made here (not handed in by scene data)
 };

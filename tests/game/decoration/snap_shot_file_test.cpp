@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/storage/background_writer.h"
 #include "engine/storage/data_folders.h"
 #include "engine/storage/file_io.h"
 #include "engine/storage/kept_aside.h"
@@ -127,5 +128,52 @@ TEST(decoration, SnapshotFailedWriteLeavesTheOldFileWhole) {
         damagedBefore ? std::vector<std::string>{"JEEP MIREL 1 #6"}
                       : std::vector<std::string>{"JEEP OLKA 2 #5", "JEEP MIREL 1 #6"};
     EXPECT_EQ(Summary(file.Load().snapShots), expected);
+  }
+}
+
+// A photo saved in the background is parsed on the writer thread, and the
+// next read takes those records while the file still holds that text; any
+// other text on disk (even of the same length) is read afresh.
+TEST(decoration, SnapshotReadAfterABackgroundSaveFollowsTheFileOnDisk) {
+  game::ListDecorSnapShot saved;
+  saved.p_ListCarDecor = {Picture("JEEP", "OLKA", 5), Picture("CRANE", "TANSU", 7)};
+  saved.p_ListCarDecor[1].p_ListCarPartDecor[0].Position = game::PositionDecor(0.1f, -190.57f);
+
+  struct Case {
+    const char* name;
+    std::optional<std::string> replacement;  // what the file is changed to after the save
+    game::SnapShotFileState state;
+    std::vector<std::string> summary;
+  };
+  const std::string savedText = saved.SaveJsonText();
+  std::string sameLength = savedText;
+  sameLength.replace(sameLength.find("\"7\""), 3, "\"8\"");
+  const std::vector<Case> cases = {
+      {"unchanged", std::nullopt, game::SnapShotFileState::Valid, {"JEEP OLKA 1 #5", "CRANE TANSU 1 #7"}},
+      {"same length", sameLength, game::SnapShotFileState::Valid, {"JEEP OLKA 1 #5", "CRANE TANSU 1 #8"}},
+      {"other records", kOneJeep, game::SnapShotFileState::Valid, {"JEEP OLKA 1 #5"}},
+      {"emptied", "", game::SnapShotFileState::Empty, {}},
+      {"damaged", "[{", game::SnapShotFileState::Damaged, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TempFolder folder;
+    const game::SnapShotFile file(game::SnapShotFile::GetPath(folder.path()));
+    {
+      engine::BackgroundWriter writer;
+      const auto receipt = file.SaveInBackground(writer, saved, game::SnapShotFileState::Empty);
+      writer.Flush();
+      ASSERT_TRUE(receipt != nullptr && receipt->durable());
+    }
+    ASSERT_EQ(TextOf(file.path()), savedText);
+    if (c.replacement) WriteText(file.path(), *c.replacement);
+
+    const game::SnapShotRead read = file.Load();
+    EXPECT_EQ(read.state, c.state);
+    EXPECT_EQ(Summary(read.snapShots), c.summary);
+    // Whole records, floats included, as a parse of the same text elsewhere gives them.
+    const std::filesystem::path copy = folder.path() / "copy.json";
+    std::filesystem::copy_file(file.path(), copy);
+    EXPECT_EQ(read.snapShots.SaveJsonText(), game::SnapShotFile(copy).Load().snapShots.SaveJsonText());
   }
 }
