@@ -20,7 +20,7 @@ constexpr auto kAddedEarlier = [](const auto& a, const auto& b) { return a.order
 
 Scheduler::~Scheduler() = default;
 
-std::uint32_t Scheduler::Occupy(std::string tag) {
+std::uint32_t Scheduler::Occupy(std::string& tag) {
   std::uint32_t slot = 0;
   if (freeSlots_.empty()) {
     slot = static_cast<std::uint32_t>(slots_.size());
@@ -41,11 +41,11 @@ std::uint32_t Scheduler::Occupy(std::string tag) {
 }
 
 RoutineHandle Scheduler::Delay(float seconds, std::function<void()> callback, std::string tag) {
-  const std::uint32_t slot = Occupy(std::move(tag));
+  const std::uint32_t slot = Occupy(tag);
   Slot& s = *slots_[slot];
   s.start = clock_.time;
   s.delay = seconds;
-  s.callback = std::move(callback);
+  s.callback.swap(callback);  // a free slot holds no callback
   if (seconds <= 0.0f) {
     nextPass_.push_back({0.0, s.order, slot});
   } else if (!std::isnan(seconds)) {
@@ -57,7 +57,7 @@ RoutineHandle Scheduler::Delay(float seconds, std::function<void()> callback, st
 
 RoutineHandle Scheduler::Run(Routine routine, std::string tag) {
   if (!routine.valid()) return {};
-  const std::uint32_t slot = Occupy(std::move(tag));
+  const std::uint32_t slot = Occupy(tag);
   Slot& s = *slots_[slot];
   s.chain = std::make_unique<RunningChain>(std::move(routine));
   routines_.push_back({0.0, s.order, slot});
@@ -105,9 +105,10 @@ void Scheduler::Release(Slot& s, std::uint32_t slot) {
 }
 
 void Scheduler::Free(Slot& s, std::uint32_t slot) {
+  // What it held goes before the slot is free: its destructors may post.
   s.callback = nullptr;
-  s.chain.reset();
-  s.tag.clear();
+  if (s.chain) s.chain.reset();
+  if (!s.tag.empty()) s.tag.clear();
   ++s.generation;
   freeSlots_.push_back(slot);
 }

@@ -73,7 +73,8 @@ class Scheduler {
     std::uint32_t slot;
   };
 
-  std::uint32_t Occupy(std::string tag);
+  /// Takes a free slot (and the tag, if there is one).
+  std::uint32_t Occupy(std::string& tag);
   Slot* Find(RoutineHandle handle);
   const Slot* Find(RoutineHandle handle) const;
   /// The slot a record names, if the record is its current filing.

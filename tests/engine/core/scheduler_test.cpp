@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
@@ -224,6 +225,27 @@ TEST_F(scheduler, TagsCountAndKillOnlyTheirOwn) {
   log.clear();
   Frames(70);
   EXPECT_EQ(log, (Strings{"b", "untagged"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(scheduler, CapturesThatPostAsTheyGoKeepWhatTheyPost) {
+  // Run, then killed: either way the call's captures go, and what their
+  // destructor posts is kept whole.
+  for (const bool kill : {false, true}) {
+    log.clear();
+    engine::RoutineHandle h;
+    {
+      const std::shared_ptr<void> guard(
+          nullptr, [this](void*) { sched().Delay(0.0f, [this] { log.push_back("posted as it went"); }); });
+      h = sched().Delay(kill ? 1.0f : 0.0f, [this, guard] { log.push_back("ran"); });
+    }
+    if (kill) sched().Kill(h);
+    Frames(2);
+    EXPECT_EQ(log, kill ? Strings{"posted as it went"} : (Strings{"ran", "posted as it went"})) << kill;
+  }
 }
 
 }  // namespace
