@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/routines/slot_handle.h"
 
 namespace engine {
 namespace {
@@ -19,14 +20,14 @@ constexpr auto kStartedEarlier = [](const auto& a, const auto& b) { return a.sta
 RoutineRunner::~RoutineRunner() = default;
 
 std::uint64_t RoutineRunner::HandleId(std::uint32_t slot, std::uint32_t generation) {
-  return (static_cast<std::uint64_t>(generation) << 32) | (static_cast<std::uint64_t>(slot) + 1);
+  return routine_detail::MakeSlotHandle(slot, generation).id;
 }
 
 RoutineRunner::Slot* RoutineRunner::Find(RoutineHandle handle) {
-  const std::uint64_t index = (handle.id & 0xffffffffU) - 1;
-  if (handle.id == 0 || index >= slots_.size()) return nullptr;
+  const std::uint64_t index = routine_detail::SlotOf(handle);
+  if (index >= slots_.size()) return nullptr;
   Slot& s = slots_[index];
-  return s.owner != nullptr && s.generation == (handle.id >> 32) ? &s : nullptr;
+  return s.owner != nullptr && s.generation == routine_detail::GenerationOf(handle) ? &s : nullptr;
 }
 
 const RoutineRunner::Slot* RoutineRunner::Find(RoutineHandle handle) const {
@@ -126,7 +127,7 @@ void RoutineRunner::Remove(RoutineHandle handle) {
   s->owner = nullptr;
   --running_;
   if (std::exchange(s->dueTimeFiled, false)) ++staleDueTimes_;
-  const auto slot = static_cast<std::uint32_t>((handle.id & 0xffffffffU) - 1);
+  const auto slot = static_cast<std::uint32_t>(routine_detail::SlotOf(handle));
   if (!s->chain->running()) Free(slot);  // else Run frees it once its frame has returned
   DropStaleDueTimes();
 }

@@ -1,108 +1,225 @@
 #include "engine/routines/scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/time.h"
+#include "engine/routines/slot_handle.h"
 
 namespace engine {
+namespace {
+
+using routine_detail::GenerationOf;
+using routine_detail::MakeSlotHandle;
+using routine_detail::SlotOf;
+
+constexpr auto kDueLater = [](const auto& a, const auto& b) { return a.due > b.due; };
+constexpr auto kAddedEarlier = [](const auto& a, const auto& b) { return a.order < b.order; };
+
+}  // namespace
 
 Scheduler::~Scheduler() = default;
 
+std::uint32_t Scheduler::Occupy(std::string& tag) {
+  std::uint32_t slot = 0;
+  if (freeSlots_.empty()) {
+    slot = static_cast<std::uint32_t>(slots_.size());
+    slots_.push_back(std::make_unique<Slot>());
+  } else {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  }
+  Slot& s = *slots_[slot];
+  s.order = ++nextOrder_;
+  s.pending = true;
+  ++pending_;
+  if (!tag.empty()) {
+    s.tag = std::move(tag);
+    ++tagged_;
+  }
+  return slot;
+}
+
 RoutineHandle Scheduler::Delay(float seconds, std::function<void()> callback, std::string tag) {
-  Entry& e = entries_.emplace_back();
-  e.id = ++nextId_;
-  e.tag = std::move(tag);
-  e.addedInPass = inPass_ ? pass_ : -1;
-  e.start = clock_.time;
-  e.delay = seconds;
-  e.callback = std::move(callback);
-  return {e.id};
+  const std::uint32_t slot = Occupy(tag);
+  Slot& s = *slots_[slot];
+  s.start = clock_.time;
+  s.delay = seconds;
+  s.callback.swap(callback);  // a free slot holds no callback
+  if (seconds <= 0.0f) {
+    nextPass_.push_back({0.0, s.order, slot});
+  } else if (!std::isnan(seconds)) {
+    // Early by more than the exact test's tolerance; the test decides.
+    PushDueTime({s.start + static_cast<double>(seconds) - 1e-6, s.order, slot});
+  }
+  return MakeSlotHandle(slot, s.generation);
 }
 
 RoutineHandle Scheduler::Run(Routine routine, std::string tag) {
   if (!routine.valid()) return {};
-  const std::uint64_t id = ++nextId_;
-  Entry& e = entries_.emplace_back();
-  e.id = id;
-  e.tag = std::move(tag);
-  e.addedInPass = inPass_ ? pass_ : -1;
-  e.chain = std::make_unique<RunningChain>(std::move(routine));
-  RunningChain* chain = e.chain.get();
-  chain->Begin(clock_);  // may add entries: `e` is not used after this
-  const Entry* again = Find(id);
-  if (again != nullptr && (again->killed || chain->finished())) Drop(id);
-  return {id};
+  const std::uint32_t slot = Occupy(tag);
+  Slot& s = *slots_[slot];
+  s.chain = std::make_unique<RunningChain>(std::move(routine));
+  routines_.push_back({0.0, s.order, slot});
+  const RoutineHandle handle = MakeSlotHandle(slot, s.generation);
+  s.chain->Begin(clock_);  // may add entries, but a slot never moves
+  if (s.pending && s.chain->finished()) Leave(s);
+  if (!s.pending) Free(s, slot);
+  return handle;
 }
 
-Scheduler::Entry* Scheduler::Find(std::uint64_t id) {
-  auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
-                             [](const Entry& e, std::uint64_t wanted) { return e.id < wanted; });
-  return it != entries_.end() && it->id == id ? &*it : nullptr;
+Scheduler::Slot* Scheduler::Find(RoutineHandle handle) {
+  const std::uint64_t slot = SlotOf(handle);
+  if (slot >= slots_.size()) return nullptr;
+  Slot& s = *slots_[slot];
+  return s.generation == GenerationOf(handle) ? &s : nullptr;
 }
 
-const Scheduler::Entry* Scheduler::Find(std::uint64_t id) const {
-  return const_cast<Scheduler*>(this)->Find(id);
+const Scheduler::Slot* Scheduler::Find(RoutineHandle handle) const {
+  return const_cast<Scheduler*>(this)->Find(handle);
 }
 
-void Scheduler::Drop(std::uint64_t id) {
-  Entry* e = Find(id);
-  if (e == nullptr) return;
-  if (e->chain && e->chain->running()) {
-    e->killed = true;  // erased once its frame has returned
-    return;
+Scheduler::Slot* Scheduler::Current(const Record& r) const {
+  Slot* s = slots_[r.slot].get();
+  return s->pending && s->order == r.order ? s : nullptr;
+}
+
+void Scheduler::Leave(Slot& s) {
+  s.pending = false;
+  --pending_;
+  if (!s.tag.empty()) --tagged_;
+  if (s.dueTimeFiled) {
+    s.dueTimeFiled = false;
+    ++staleDueTimes_;
+    DropStaleDueTimes();
   }
-  entries_.erase(entries_.begin() + (e - entries_.data()));
+}
+
+void Scheduler::Release(Slot& s, std::uint32_t slot) {
+  if (s.chain && s.chain->running()) return;
+  if (inPass_) {
+    releasedInPass_.push_back(slot);
+  } else {
+    Free(s, slot);
+  }
+}
+
+void Scheduler::Free(Slot& s, std::uint32_t slot) {
+  // What it held goes before the slot is free: its destructors may post.
+  s.callback = nullptr;
+  if (s.chain) s.chain.reset();
+  if (!s.tag.empty()) s.tag.clear();
+  ++s.generation;
+  freeSlots_.push_back(slot);
+}
+
+void Scheduler::PushDueTime(const Record& r) {
+  slots_[r.slot]->dueTimeFiled = true;
+  dueTimes_.push_back(r);
+  std::push_heap(dueTimes_.begin(), dueTimes_.end(), kDueLater);
+}
+
+void Scheduler::DropStaleDueTimes() {
+  // Killed calls leave their due times behind; once they are most of the
+  // heap it is rebuilt, so posting and killing long delays cannot grow it.
+  if (staleDueTimes_ < 64 || staleDueTimes_ * 2 < dueTimes_.size()) return;
+  std::erase_if(dueTimes_, [this](const Record& r) { return Current(r) == nullptr; });
+  std::make_heap(dueTimes_.begin(), dueTimes_.end(), kDueLater);
+  staleDueTimes_ = 0;
 }
 
 void Scheduler::Kill(RoutineHandle handle) {
-  Entry* e = Find(handle.id);
-  if (e == nullptr) return;
-  e->killed = true;
-  if (!inPass_) Drop(handle.id);
+  Slot* s = Find(handle);
+  if (s == nullptr || !s->pending) return;
+  Leave(*s);
+  Release(*s, static_cast<std::uint32_t>(SlotOf(handle)));
 }
 
 void Scheduler::KillAll(std::string_view tag) {
-  for (Entry& e : entries_) {
-    if (e.tag == tag) e.killed = true;
+  if (!tag.empty() && tagged_ == 0) return;
+  // All leave before any is freed, as freeing may run destructors.
+  killed_.clear();
+  for (std::uint32_t slot = 0; slot < slots_.size(); ++slot) {
+    const Slot& s = *slots_[slot];
+    if (s.pending && s.tag == tag) killed_.push_back(slot);
   }
-  if (!inPass_) {
-    std::erase_if(entries_, [](const Entry& e) { return e.killed && !(e.chain && e.chain->running()); });
-  }
+  for (const std::uint32_t slot : killed_) Leave(*slots_[slot]);
+  for (const std::uint32_t slot : killed_) Release(*slots_[slot], slot);
 }
 
 bool Scheduler::IsRunning(RoutineHandle handle) const {
-  const Entry* e = Find(handle.id);
-  return e != nullptr && !e->killed;
+  const Slot* s = Find(handle);
+  return s != nullptr && s->pending;
 }
 
 std::size_t Scheduler::CountTagged(std::string_view tag) const {
-  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                                [&](const Entry& e) { return !e.killed && e.tag == tag; }));
+  if (!tag.empty() && tagged_ == 0) return 0;
+  return static_cast<std::size_t>(std::count_if(slots_.begin(), slots_.end(),
+                                                [&](const auto& s) { return s->pending && s->tag == tag; }));
+}
+
+void Scheduler::TakeDueCalls() {
+  while (!dueTimes_.empty() && dueTimes_.front().due <= clock_.time) {
+    std::pop_heap(dueTimes_.begin(), dueTimes_.end(), kDueLater);
+    const Record r = dueTimes_.back();
+    dueTimes_.pop_back();
+    Slot* s = Current(r);
+    if (s == nullptr) {
+      if (staleDueTimes_ > 0) --staleDueTimes_;
+    } else if (clock_.time - s->start + 1e-9 >= static_cast<double>(s->delay)) {
+      s->dueTimeFiled = false;
+      batch_.push_back(r);
+    } else {
+      notYet_.push_back(r);
+    }
+  }
+  for (const Record& r : notYet_) PushDueTime(r);
+  notYet_.clear();
+}
+
+void Scheduler::RunCall(Slot& s, std::uint32_t slot) {
+  Leave(s);  // a call runs once
+  if (s.callback) s.callback();
+  Free(s, slot);  // its captures go right after it ran
+}
+
+void Scheduler::ResumeRoutine(Slot& s, std::uint32_t slot) {
+  if (!s.chain->Ready(clock_, ResumePoint::SchedulerPass)) return;
+  s.chain->Resume(clock_);
+  if (s.pending && s.chain->finished()) Leave(s);
+  if (!s.pending) releasedInPass_.push_back(slot);
 }
 
 void Scheduler::Pass() {
-  ++pass_;
   inPass_ = true;
-  // Calls may add entries (and so move them): each is looked up by index
-  // again after anything it runs.
-  const std::size_t count = entries_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Entry& e = entries_[i];
-    if (e.killed || e.addedInPass == pass_) continue;
-    if (e.chain) {
-      if (e.chain->Ready(clock_, ResumePoint::SchedulerPass)) {
-        RunningChain* chain = e.chain.get();
-        chain->Resume(clock_);
-        if (chain->finished()) entries_[i].killed = true;
-      }
-    } else if (clock_.time - e.start + 1e-9 >= static_cast<double>(e.delay)) {
-      std::function<void()> callback = std::move(e.callback);
-      e.killed = true;  // a call runs once
-      if (callback) callback();
+  // The batch is fixed before anything runs, so what is added during the
+  // pass waits for the next one.
+  batch_.clear();
+  batch_.swap(nextPass_);
+  const std::size_t posted = batch_.size();
+  TakeDueCalls();
+  const std::size_t due = batch_.size() - posted;
+  std::size_t kept = 0;
+  for (const Record& r : routines_) {
+    if (Current(r) == nullptr) continue;
+    routines_[kept++] = r;
+    batch_.push_back(r);
+  }
+  routines_.resize(kept);
+  const int sources = (posted > 0 ? 1 : 0) + (due > 0 ? 1 : 0) + (kept > 0 ? 1 : 0);
+  if (sources > 1 || due > 1) std::sort(batch_.begin(), batch_.end(), kAddedEarlier);
+  for (const Record& r : batch_) {
+    Slot* s = Current(r);
+    if (s == nullptr) continue;  // killed earlier in the pass
+    if (s->chain) {
+      ResumeRoutine(*s, r.slot);
+    } else {
+      RunCall(*s, r.slot);
     }
   }
   inPass_ = false;
-  std::erase_if(entries_, [](const Entry& e) { return e.killed; });
+  for (const std::uint32_t slot : releasedInPass_) Free(*slots_[slot], slot);
+  releasedInPass_.clear();
 }
 
 }  // namespace engine

@@ -5,6 +5,12 @@
 // routines). A call added during a pass runs in a later pass; killing by
 // tag or handle works at any time, also from inside the pass, and a killed
 // call's callback never runs. Scene loads leave the scheduler alone.
+//
+// What falls due in a pass runs in the order it was added, calls and
+// routines alike. Posting and running a call cost about as much as a plain
+// call: entries sit in reusable slots, next-pass calls wait in a plain
+// list, later ones in a heap of due times, and killed ones are passed over
+// where they are filed.
 
 #include <cstdint>
 #include <functional>
@@ -38,31 +44,68 @@ class Scheduler {
   void KillAll(std::string_view tag);
   bool IsRunning(RoutineHandle handle) const;
   std::size_t CountTagged(std::string_view tag) const;
-  std::size_t size() const { return entries_.size(); }
+  /// Calls and routines still to run.
+  std::size_t size() const { return pending_; }
 
   /// Frame step 6.
   void Pass();
 
  private:
-  struct Entry {
-    std::uint64_t id = 0;
-    std::string tag;
-    std::int64_t addedInPass = -1;  // pass number while inside a pass
-    double start = 0.0;
-    float delay = 0.0f;
+  /// One delayed call or routine. A slot leaves (is no longer pending) when
+  /// it runs, ends or is killed, and is freed for reuse once nothing of it
+  /// runs any more; a handle carries the slot's generation.
+  struct Slot {
     std::function<void()> callback;       // delayed call
     std::unique_ptr<RunningChain> chain;  // or routine
-    bool killed = false;
+    std::string tag;
+    double start = 0.0;
+    float delay = 0.0f;
+    std::uint64_t order = 0;  // add order; records of an earlier occupant are stale
+    std::uint32_t generation = 0;
+    bool pending = false;
+    bool dueTimeFiled = false;
   };
-  /// Entries are kept in id order, so a handle is found by binary search.
-  Entry* Find(std::uint64_t id);
-  const Entry* Find(std::uint64_t id) const;
-  void Drop(std::uint64_t id);
+  /// Where an entry is filed: the next-pass list, the heap of due times or
+  /// the list of routines.
+  struct Record {
+    double due;  // heap only
+    std::uint64_t order;
+    std::uint32_t slot;
+  };
+
+  /// Takes a free slot (and the tag, if there is one).
+  std::uint32_t Occupy(std::string& tag);
+  Slot* Find(RoutineHandle handle);
+  const Slot* Find(RoutineHandle handle) const;
+  /// The slot a record names, if the record is its current filing.
+  Slot* Current(const Record& r) const;
+  /// Moves the calls falling due now from the heap to the batch.
+  void TakeDueCalls();
+  void RunCall(Slot& s, std::uint32_t slot);
+  void ResumeRoutine(Slot& s, std::uint32_t slot);
+  void Leave(Slot& s);
+  /// Frees a slot that left, unless its routine's frame is running (then
+  /// whoever resumed it frees it); inside a pass, at the pass's end.
+  void Release(Slot& s, std::uint32_t slot);
+  void Free(Slot& s, std::uint32_t slot);
+  void PushDueTime(const Record& r);
+  void DropStaleDueTimes();
 
   const FrameClock& clock_;
-  std::vector<Entry> entries_;  // in the order added
-  std::uint64_t nextId_ = 0;
-  std::int64_t pass_ = 0;
+  // Each slot on its own: running an entry may add others, and a running one must not move.
+  std::vector<std::unique_ptr<Slot>> slots_;
+  std::vector<std::uint32_t> freeSlots_;
+  std::vector<Record> nextPass_;  // calls without delay, in add order
+  std::vector<Record> dueTimes_;  // min-heap on `due` of the other calls
+  std::vector<Record> routines_;  // in add order, asked each pass
+  std::vector<Record> batch_;     // what one pass looks at, kept for its capacity
+  std::vector<Record> notYet_;    // due within the heap's slack but not yet
+  std::vector<std::uint32_t> releasedInPass_;
+  std::vector<std::uint32_t> killed_;
+  std::size_t pending_ = 0;
+  std::size_t tagged_ = 0;  // pending entries with a tag
+  std::size_t staleDueTimes_ = 0;
+  std::uint64_t nextOrder_ = 0;
   bool inPass_ = false;
 };
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
 #include "engine/routines/routine.h"
@@ -113,6 +116,136 @@ TEST_F(scheduler, HandlesKeepFindingTheirCallsAsOthersComeAndGo) {
   Frames(60);
   EXPECT_EQ(log, (Strings{"0", "4", "1", "5"}));
   EXPECT_EQ(sched().size(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+engine::Routine LogEachPass(Strings* log, std::string name, int passes) {
+  for (int i = 0; i < passes; ++i) {
+    log->push_back(name);
+    co_await engine::WaitNextFrame{};
+  }
+}
+
+TEST_F(scheduler, WhatFallsDueInOnePassRunsInTheOrderItWasAdded) {
+  // Due times 0.03 and 0.02 both fall in the second frame; the later due
+  // but earlier added call still goes first, and routines take their turn
+  // among the calls.
+  sched().Delay(0.03f, [this] { log.push_back("a"); });
+  sched().Run(LogEachPass(&log, "r", 3));
+  sched().Delay(0.02f, [this] { log.push_back("b"); });
+  sched().Delay(0.0f, [this] { log.push_back("c"); });
+  log.clear();
+  Frame();
+  EXPECT_EQ(log, (Strings{"r", "c"}));
+  log.clear();
+  Frame();
+  EXPECT_EQ(log, (Strings{"a", "r", "b"}));
+}
+
+TEST_F(scheduler, OddDelaysAndStaleHandles) {
+  // A delay of no number never runs but stays killable; a negative one is
+  // a next-pass call; a handle of a call that ran reaches no later call.
+  const engine::RoutineHandle never = sched().Delay(std::nanf(""), [this] { log.push_back("nan"); });
+  const engine::RoutineHandle ran = sched().Delay(-1.0f, [this] { log.push_back("negative"); });
+  Frame();
+  EXPECT_EQ(log, (Strings{"negative"}));
+  const engine::RoutineHandle later = sched().Delay(0.0f, [this] { log.push_back("later"); });
+  EXPECT_FALSE(sched().IsRunning(ran));
+  sched().Kill(ran);
+  EXPECT_TRUE(sched().IsRunning(later));
+  Frames(30);
+  EXPECT_EQ(log, (Strings{"negative", "later"}));
+  EXPECT_TRUE(sched().IsRunning(never));
+  EXPECT_EQ(sched().size(), 1u);
+  sched().Kill(never);
+  EXPECT_EQ(sched().size(), 0u);
+}
+
+TEST_F(scheduler, KillingFromInsideThePassAndFromInsideItself) {
+  engine::RoutineHandle victim;
+  engine::RoutineHandle self;
+  sched().Delay(0.0f, [&] {
+    log.push_back("killer");
+    sched().Kill(victim);
+    // Started inside the pass: runs to its first wait now, then not again in this pass.
+    sched().Run(LogEachPass(&log, "started", 2));
+  });
+  victim = sched().Delay(0.0f, [this] { log.push_back("victim"); });
+  self = sched().Delay(0.0f, [&] {
+    log.push_back("self");
+    EXPECT_FALSE(sched().IsRunning(self));
+    sched().Kill(self);
+  });
+  Frame();
+  EXPECT_EQ(log, (Strings{"killer", "started", "self"}));
+  Frame();
+  EXPECT_EQ(log, (Strings{"killer", "started", "self", "started"}));
+  Frames(3);
+  EXPECT_EQ(sched().size(), 0u);
+}
+
+engine::Routine KillsItsOwnTag(Strings* log, bool waitFirst) {
+  if (waitFirst) co_await engine::WaitNextFrame{};
+  log->push_back("ran");
+  engine::Engine::current().scheduler().KillAll("SELF");
+  co_await engine::WaitNextFrame{};
+  log->push_back("resumed after kill");
+}
+
+TEST_F(scheduler, ARoutineThatKillsItselfStopsAtItsNextWait) {
+  // Killed while it runs: from Run (outside the pass) or from the pass.
+  for (const bool waitFirst : {false, true}) {
+    log.clear();
+    const engine::RoutineHandle h = sched().Run(KillsItsOwnTag(&log, waitFirst), "SELF");
+    EXPECT_EQ(sched().IsRunning(h), waitFirst);
+    Frames(5);
+    EXPECT_EQ(log, (Strings{"ran"})) << waitFirst;
+    EXPECT_FALSE(sched().IsRunning(h));
+    EXPECT_EQ(sched().size(), 0u);
+  }
+}
+
+TEST_F(scheduler, TagsCountAndKillOnlyTheirOwn) {
+  sched().Delay(
+      1.0f, [this] { log.push_back("a1"); }, "A");
+  sched().Delay(
+      1.0f, [this] { log.push_back("a2"); }, "A");
+  sched().Run(LogEachPass(&log, "ra", 100), "A");
+  sched().Delay(
+      1.0f, [this] { log.push_back("b"); }, "B");
+  sched().Delay(1.0f, [this] { log.push_back("untagged"); });
+  EXPECT_EQ(sched().CountTagged("A"), 3u);
+  EXPECT_EQ(sched().CountTagged("C"), 0u);
+  sched().KillAll("A");
+  sched().KillAll("C");
+  EXPECT_EQ(sched().CountTagged("A"), 0u);
+  log.clear();
+  Frames(70);
+  EXPECT_EQ(log, (Strings{"b", "untagged"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(scheduler, CapturesThatPostAsTheyGoKeepWhatTheyPost) {
+  // Run, then killed: either way the call's captures go, and what their
+  // destructor posts is kept whole.
+  for (const bool kill : {false, true}) {
+    log.clear();
+    engine::RoutineHandle h;
+    {
+      const std::shared_ptr<void> guard(
+          nullptr, [this](void*) { sched().Delay(0.0f, [this] { log.push_back("posted as it went"); }); });
+      h = sched().Delay(kill ? 1.0f : 0.0f, [this, guard] { log.push_back("ran"); });
+    }
+    if (kill) sched().Kill(h);
+    Frames(2);
+    EXPECT_EQ(log, kill ? Strings{"posted as it went"} : (Strings{"ran", "posted as it went"})) << kill;
+  }
 }
 
 }  // namespace
