@@ -106,7 +106,12 @@ AssetPrefetcher Resources::Prefetcher() const {
   for (const auto& [type, loader] : Loaders()) {
     if (loader.workerLoad) prefetcher.loaders_.emplace(type, loader.workerLoad);
   }
-  for (const auto& entry : assets_) prefetcher.cached_.insert(entry.first);
+  // Only what something holds is sure to stay cached until the build: an
+  // unused entry may be released first (the game frees memory as it
+  // leaves a scene), so the worker loads it again.
+  for (const auto& [key, asset] : assets_) {
+    if (asset.use_count() > 1) prefetcher.cached_.insert(key);
+  }
   return prefetcher;
 }
 

@@ -59,7 +59,7 @@ class AssetPrefetcher {
  public:
   /// Loads each asset `names` lists once, through its type's worker
   /// loader, with the worker's log lines held back. Skips what was cached
-  /// when this was taken, types without a worker loader, paths that leave
+  /// and held when this was taken, types without a worker loader, paths that leave
   /// the content folder, and every load that failed or logged anything:
   /// the frame thread loads those as it always does, and logs once.
   std::vector<PrefetchedAsset> Load(const AssetNames& names) const;
