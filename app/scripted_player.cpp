@@ -44,6 +44,7 @@ bool ScriptedPlayer::StepUntil(const std::function<bool()>& done, int budget) {
 
 void ScriptedPlayer::WaitForBackgroundWork() {
   engine_.writer().Flush();
+  engine_.scenes().WaitForPendingRead();
   if (auto* images = engine::ImageArrivals::Current()) images->WaitUntilDecoded();
 }
 

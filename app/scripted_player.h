@@ -90,9 +90,9 @@ class ScriptedPlayer {
   void set_beforeFrame(std::function<void()> hook) { beforeFrame_ = std::move(hook); }
 
  private:
-  /// Headless frames take no real time, so a frame waits for the writes
-  /// and image decodes asked before it, as if disk and decoder kept up with
-  /// every frame: the frames of a run are the same however loaded the
+  /// Headless frames take no real time, so a frame waits for the writes,
+  /// scene reads (file and assets) and image decodes asked before it, as if
+  /// disk and workers kept up with every frame: the frames of a run are the same however loaded the
   /// machine, and no wait's frame budget runs out on a slow disk.
   void WaitForBackgroundWork();
 

@@ -259,8 +259,9 @@ std::shared_ptr<void> LoadControllerFile(const std::filesystem::path& file) {
   return std::const_pointer_cast<AnimatorController>(controller);
 }
 
+// Parsing touches no engine state, so scene reads may run it on their worker.
 [[maybe_unused]] const bool kLoaderRegistered = [] {
-  RegisterAssetLoader(typeid(AnimatorController), LoadControllerFile);
+  RegisterAssetLoader(typeid(AnimatorController), LoadControllerFile, LoadControllerFile);
   return true;
 }();
 

@@ -1,27 +1,46 @@
 #include "engine/audio/audio_clip.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/log.h"
 
 namespace engine {
 
+namespace {
+bool ValidShape(const std::string& name, long long frames, int channels, int frequency) {
+  if (frames >= 0 && frames <= std::numeric_limits<int>::max() && channels > 0 && frequency > 0) return true;
+  LogError("Audio clip '{}' cannot have {} frames, {} channels at {} Hz", name, frames, channels, frequency);
+  return false;
+}
+}  // namespace
+
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int frames, int channels, int frequency) {
-  if (frames < 0 || channels <= 0 || frequency <= 0) {
-    LogError("Audio clip '{}' cannot have {} frames, {} channels at {} Hz", name, frames, channels,
-             frequency);
+  if (!ValidShape(name, frames, channels, frequency)) return nullptr;
+  std::vector<float> silence(static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels), 0.0f);
+  return FromSamples(std::move(name), std::move(silence), channels, frequency);
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> samples, int channels,
+                                                  int frequency) {
+  if (channels > 0 && samples.size() % static_cast<std::size_t>(channels) != 0) {
+    LogError("Audio clip '{}': {} values are not whole frames of {} channels", name, samples.size(),
+             channels);
     return nullptr;
   }
-  std::shared_ptr<AudioClip> clip(new AudioClip(frames, channels, frequency));
+  const auto frames =
+      channels > 0 ? static_cast<long long>(samples.size() / static_cast<std::size_t>(channels)) : 0;
+  if (!ValidShape(name, frames, channels, frequency)) return nullptr;
+  std::shared_ptr<AudioClip> clip(new AudioClip(std::move(samples), channels, frequency));
   clip->set_name(std::move(name));
   return clip;
 }
 
-AudioClip::AudioClip(int frames, int channels, int frequency)
-    : frames_(frames),
+AudioClip::AudioClip(std::vector<float> samples, int channels, int frequency)
+    : frames_(static_cast<int>(samples.size() / static_cast<std::size_t>(channels))),
       channels_(channels),
       frequency_(frequency),
-      samples_(static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels), 0.0f) {}
+      samples_(std::move(samples)) {}
 
 bool AudioClip::Spans(std::size_t count, int offsetFrames) const {
   if (offsetFrames < 0 || offsetFrames > frames_) return false;

@@ -18,6 +18,11 @@ class AudioClip : public Object {
   /// A silent clip; null (and a log line) unless frames >= 0 and channels
   /// and frequency are above 0.
   static std::shared_ptr<AudioClip> Create(std::string name, int frames, int channels, int frequency);
+  /// A clip over interleaved samples already decoded, taken without a
+  /// copy; null (and a log line) under the same rules as Create, or when
+  /// the samples are not a whole number of frames.
+  static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<float> samples, int channels,
+                                                int frequency);
 
   /// Sample frames: samples per channel.
   int frames() const { return frames_; }
@@ -38,7 +43,7 @@ class AudioClip : public Object {
   std::span<const float> samples() const { return samples_; }
 
  private:
-  AudioClip(int frames, int channels, int frequency);
+  AudioClip(std::vector<float> samples, int channels, int frequency);
   /// Whether `count` values from `offsetFrames` lie within the clip.
   bool Spans(std::size_t count, int offsetFrames) const;
 

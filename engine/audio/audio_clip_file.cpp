@@ -2,6 +2,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -16,10 +17,11 @@ struct SndfileCloser {
 };
 using SndfileHandle = std::unique_ptr<SNDFILE, SndfileCloser>;
 
+std::shared_ptr<void> LoadClip(const std::filesystem::path& file) { return LoadAudioClipFile(file); }
+
+// Decoding touches no engine state, so scene reads may run it on their worker.
 [[maybe_unused]] const bool kLoaderRegistered = [] {
-  RegisterAssetLoader(typeid(AudioClip), [](const std::filesystem::path& file) -> std::shared_ptr<void> {
-    return LoadAudioClipFile(file);
-  });
+  RegisterAssetLoader(typeid(AudioClip), LoadClip, LoadClip);
   return true;
 }();
 
@@ -37,26 +39,29 @@ std::shared_ptr<AudioClip> LoadAudioClipFile(const std::filesystem::path& file) 
     return nullptr;
   }
   // Read in blocks rather than trusting the header's frame count, which a
-  // damaged file may overstate.
+  // damaged file may overstate; the count only sizes the first reservation.
   constexpr sf_count_t kBlockFrames = 4096;
+  constexpr sf_count_t kMaxReservedFrames = sf_count_t{1} << 24;
+  constexpr std::size_t kMaxReservedValues = std::size_t{1} << 24;
   const auto channels = static_cast<std::size_t>(info.channels);
   std::vector<float> samples;
-  std::vector<float> block(static_cast<std::size_t>(kBlockFrames) * channels);
+  // One block more than the header says, so the read that finds the end
+  // does not move the buffer.
+  const sf_count_t expected = std::clamp<sf_count_t>(info.frames, 0, kMaxReservedFrames) + kBlockFrames;
+  samples.reserve(std::min(static_cast<std::size_t>(expected) * channels, kMaxReservedValues));
   for (;;) {
-    const sf_count_t got = sf_readf_float(handle.get(), block.data(), kBlockFrames);
+    const std::size_t filled = samples.size();
+    samples.resize(filled + static_cast<std::size_t>(kBlockFrames) * channels);
+    const sf_count_t got = sf_readf_float(handle.get(), samples.data() + filled, kBlockFrames);
+    samples.resize(filled + static_cast<std::size_t>(std::max<sf_count_t>(got, 0)) * channels);
     if (got <= 0) break;
-    samples.insert(samples.end(), block.begin(),
-                   block.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(got) * channels));
   }
   const std::size_t frames = samples.size() / channels;
   if (frames > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
     LogError("Audio clip '{}' is too long ({} frames)", file.string(), frames);
     return nullptr;
   }
-  auto clip =
-      AudioClip::Create(file.stem().string(), static_cast<int>(frames), info.channels, info.samplerate);
-  if (clip) clip->SetData(samples, 0);
-  return clip;
+  return AudioClip::FromSamples(file.stem().string(), std::move(samples), info.channels, info.samplerate);
 }
 
 }  // namespace engine

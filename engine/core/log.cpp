@@ -11,6 +11,9 @@ namespace engine {
 namespace {
 
 std::atomic<std::size_t> g_errorCount{0};
+// This thread's innermost silence, and the lines it has dropped.
+thread_local LogSilence* t_silence = nullptr;
+thread_local std::size_t t_dropped = 0;
 std::vector<LogCapture*>& Captures() {
   static std::vector<LogCapture*> captures;
   return captures;
@@ -49,7 +52,17 @@ spdlog::logger& Logger() {
   }();
   return *logger;
 }
+
+bool DropLine() {
+  if (t_silence == nullptr) return false;
+  ++t_dropped;
+  return true;
+}
 }  // namespace log_detail
+
+LogSilence::LogSilence() : outer_(t_silence), droppedBefore_(t_dropped) { t_silence = this; }
+LogSilence::~LogSilence() { t_silence = outer_; }
+std::size_t LogSilence::dropped() const { return t_dropped - droppedBefore_; }
 
 std::size_t LoggedErrorCount() { return g_errorCount.load(); }
 
@@ -65,8 +78,8 @@ LogCapture::LogCapture() { Captures().push_back(this); }
 LogCapture::~LogCapture() { std::erase(Captures(), this); }
 
 std::size_t LogCapture::Count(LogLevel level) const {
-  return static_cast<std::size_t>(std::count_if(
-      records_.begin(), records_.end(), [level](const LogRecord& r) { return r.level == level; }));
+  return static_cast<std::size_t>(std::count_if(records_.begin(), records_.end(),
+                                                [level](const LogRecord& r) { return r.level == level; }));
 }
 
 bool LogCapture::Contains(const std::string& text, LogLevel level) const {

@@ -11,6 +11,7 @@
 #include "engine/scene_io/scene_builder.h"
 #include "engine/scene_io/scene_file_read.h"
 #include "engine/storage/data_folders.h"
+#include "engine/storage/resources.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ std::filesystem::path SceneFile(Engine& engine, const std::string& name) {
 }  // namespace
 
 void AsyncOperation::Finish(bool failed) {
-  document_.reset();
+  contents_.reset();
   failed_ = failed;
   done_ = true;
   progress_ = 1.0f;
@@ -33,7 +34,7 @@ SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
 SceneManager::~SceneManager() = default;
 
 std::unique_ptr<SceneFileRead> SceneManager::StartRead(const std::string& name) {
-  return std::make_unique<SceneFileRead>(SceneFile(engine_, name));
+  return std::make_unique<SceneFileRead>(SceneFile(engine_, name), engine_.resources().Prefetcher());
 }
 
 void SceneManager::LoadScene(std::string_view name) {
@@ -68,6 +69,11 @@ bool SceneManager::loadPending() const {
   return pending_.has_value() || (background_ && background_->allowSceneActivation);
 }
 
+void SceneManager::WaitForPendingRead() const {
+  if (pendingRead_) pendingRead_->Wait();
+  if (backgroundRead_) backgroundRead_->Wait();
+}
+
 void SceneManager::SupersedeBackgroundLoad() {
   if (!background_) return;
   LogInfo("The background load of scene '{}' gives way to a later load", background_->sceneName_);
@@ -90,11 +96,13 @@ bool SceneManager::PrepareBackgroundLoad(AsyncOperation& op) {
     op.Finish(true);
     return false;
   }
-  std::shared_ptr<const nlohmann::json> doc = backgroundRead_ ? backgroundRead_->Take() : nullptr;
+  auto contents =
+      std::make_shared<SceneFileContents>(backgroundRead_ ? backgroundRead_->Take() : SceneFileContents{});
   backgroundRead_.reset();
   // A corrupt file is left to the swap, which reports it as LoadScene does.
-  op.document_ =
-      doc ? std::move(doc) : std::make_shared<const nlohmann::json>(nlohmann::json::value_t::discarded);
+  if (!contents->document)
+    contents->document = std::make_shared<const nlohmann::json>(nlohmann::json::value_t::discarded);
+  op.contents_ = std::move(contents);
   op.progress_ = kProgressPrepared;
   return true;
 }
@@ -106,8 +114,8 @@ void SceneManager::ApplyPendingLoad() {
     const std::unique_ptr<SceneFileRead> read = std::move(pendingRead_);
     if (!HasSceneFile(name)) return;
     BeginSwap(name);
-    if (auto doc = read->Take()) {
-      SceneBuilder::BuildScene(std::move(doc), read->file().filename().string());
+    if (SceneFileContents contents = read->Take(); contents.document) {
+      Build(std::move(contents), read->file().filename().string());
     } else {
       LogError("Scene file '{}' not found", read->file().string());
     }
@@ -116,18 +124,23 @@ void SceneManager::ApplyPendingLoad() {
   }
   if (!background_) return;
   const std::shared_ptr<AsyncOperation> op = background_;
-  if (!op->document_ && !PrepareBackgroundLoad(*op)) {
+  if (!op->contents_ && !PrepareBackgroundLoad(*op)) {
     background_.reset();
     return;
   }
   if (!op->allowSceneActivation) return;
   background_.reset();
-  std::shared_ptr<const nlohmann::json> doc = op->document_;
+  const std::shared_ptr<SceneFileContents> contents = op->contents_;
   // Done before the new scene's callbacks run, so they see it finished.
   op->Finish(false);
   BeginSwap(op->sceneName_);
-  SceneBuilder::BuildScene(std::move(doc), op->sceneName_ + ".json");
+  Build(std::move(*contents), op->sceneName_ + ".json");
   EndSwap();
+}
+
+void SceneManager::Build(SceneFileContents contents, const std::string& sourceName) {
+  engine_.resources().Adopt(std::move(contents.assets));
+  SceneBuilder::BuildScene(std::move(contents.document), sourceName);
 }
 
 void SceneManager::BeginSwap(const std::string& name) {

@@ -15,8 +15,6 @@
 //   ...
 //   op->allowSceneActivation = true;    // swaps at the next frame
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +26,7 @@ namespace engine {
 
 class Engine;
 class SceneFileRead;
+struct SceneFileContents;
 
 /// A scene load started by LoadSceneAsync. Never null: a request that
 /// cannot load gives an operation that is already done and failed.
@@ -50,7 +49,7 @@ class AsyncOperation {
   void Finish(bool failed);
 
   std::string sceneName_;
-  std::shared_ptr<const nlohmann::json> document_;  // the read scene, once prepared
+  std::shared_ptr<SceneFileContents> contents_;  // the read scene, once prepared
   float progress_ = 0.0f;
   bool done_ = false;
   bool failed_ = false;
@@ -78,6 +77,9 @@ class SceneManager {
   /// Whether the next load step swaps scenes (a held background load is
   /// not pending).
   bool loadPending() const;
+  /// Blocks until the requested scene's file and assets are read, without
+  /// taking them (the load step still does).
+  void WaitForPendingRead() const;
 
   const std::string& activeSceneName() const { return active_; }
   /// Scene loads completed so far.
@@ -99,10 +101,12 @@ class SceneManager {
   /// Around building a scene: the old scene goes first, then the new one
   /// is counted and announced.
   void BeginSwap(const std::string& name);
+  /// Builds a read scene, its assets loaded ahead handed to the cache first.
+  void Build(SceneFileContents contents, const std::string& sourceName);
   void EndSwap();
   bool HasSceneFile(const std::string& name);
 
-  /// Starts reading the scene's file on a worker thread.
+  /// Starts reading the scene's file and its assets on a worker thread.
   std::unique_ptr<SceneFileRead> StartRead(const std::string& name);
 
   Engine& engine_;

@@ -7,6 +7,10 @@
 // ({"asset": "path"}) and plain structs that declare a static
 // Reflect(StructBuilder<S>&). Reading never throws; a value of the wrong
 // shape is reported as false and the field keeps its default.
+//
+// A trait whose values can name assets also has a static Assets(j, out)
+// listing the assets that Read would load from that value, so they can be
+// loaded ahead (ListAssets); a trait without one names none.
 
 #include <nlohmann/json.hpp>
 
@@ -40,8 +44,22 @@ struct ReadContext {
   std::function<std::shared_ptr<void>(std::type_index, std::string_view)> loadAsset;
 };
 
+/// An asset a scene value names: the type it is loaded as and its
+/// content path.
+struct AssetName {
+  std::type_index type;
+  std::string path;
+};
+using AssetNames = std::vector<AssetName>;
+
 template <typename V, typename Enable = void>
 struct FieldTraits;
+
+/// Adds the assets that FieldTraits<V>::Read would load from `j` to `out`.
+template <typename V>
+void ListAssets(const nlohmann::json& j, AssetNames& out) {
+  if constexpr (requires { FieldTraits<V>::Assets(j, out); }) FieldTraits<V>::Assets(j, out);
+}
 
 template <>
 struct FieldTraits<bool> {
@@ -153,6 +171,10 @@ struct FieldTraits<std::vector<V>> {
     for (std::size_t i = 0; i < j.size(); ++i) ok = FieldTraits<V>::Read(j[i], out[i], ctx) && ok;
     return ok;
   }
+  static void Assets(const nlohmann::json& j, AssetNames& out) {
+    if (!j.is_array()) return;
+    for (const auto& e : j) ListAssets<V>(e, out);
+  }
 };
 
 namespace field_detail {
@@ -171,7 +193,8 @@ struct FieldTraits<Ref<T>> {
     }
     if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string()) return false;
     std::string id = j["ref"].get<std::string>();
-    std::string type = j.contains("component") && j["component"].is_string() ? j["component"].get<std::string>() : "";
+    std::string type =
+        j.contains("component") && j["component"].is_string() ? j["component"].get<std::string>() : "";
     ctx.deferred.push_back([&out, id, type, find = ctx.findObject] {
       GameObject* go = find ? find(id) : nullptr;
       if constexpr (std::is_same_v<T, GameObject>) {
@@ -193,9 +216,17 @@ struct FieldTraits<std::shared_ptr<A>> {
       out.reset();
       return true;
     }
-    if (!j.is_object() || !j.contains("asset") || !j["asset"].is_string() || !ctx.loadAsset) return false;
+    if (!NamesAsset(j) || !ctx.loadAsset) return false;
     out = std::static_pointer_cast<A>(ctx.loadAsset(typeid(A), j["asset"].get<std::string>()));
     return out != nullptr;
+  }
+  static void Assets(const nlohmann::json& j, AssetNames& out) {
+    if (NamesAsset(j)) out.push_back({typeid(A), j["asset"].get<std::string>()});
+  }
+
+ private:
+  static bool NamesAsset(const nlohmann::json& j) {
+    return j.is_object() && j.contains("asset") && j["asset"].is_string();
   }
 };
 
@@ -205,14 +236,17 @@ class StructBuilder {
  public:
   template <typename V>
   StructBuilder& Field(std::string name, V S::*member, std::string /*description*/ = {}) {
-    fields_.push_back({std::move(name), [member](S& s, const nlohmann::json& j, ReadContext& ctx) {
+    fields_.push_back({std::move(name),
+                       [member](S& s, const nlohmann::json& j, ReadContext& ctx) {
                          return FieldTraits<V>::Read(j, s.*member, ctx);
-                       }});
+                       },
+                       &ListAssets<V>});
     return *this;
   }
   struct Entry {
     std::string name;
     std::function<bool(S&, const nlohmann::json&, ReadContext&)> read;
+    void (*assets)(const nlohmann::json&, AssetNames&);  ///< what `read` would load
   };
   const std::vector<Entry>& fields() const { return fields_; }
 
@@ -221,21 +255,18 @@ class StructBuilder {
 };
 
 template <typename S>
-concept ReflectableStruct = requires(StructBuilder<S>& b) { S::Reflect(b); };
+concept ReflectableStruct = requires(StructBuilder<S>& b) {
+  S::Reflect(b);
+};
 
 template <ReflectableStruct S>
 struct FieldTraits<S> {
   static bool Read(const nlohmann::json& j, S& out, ReadContext& ctx) {
     if (!j.is_object()) return false;
-    static const StructBuilder<S> builder = [] {
-      StructBuilder<S> b;
-      S::Reflect(b);
-      return b;
-    }();
     bool ok = true;
     for (const auto& [key, value] : j.items()) {
       bool known = false;
-      for (const auto& f : builder.fields()) {
+      for (const auto& f : Builder().fields()) {
         if (f.name == key) {
           known = true;
           ok = f.read(out, value, ctx) && ok;
@@ -244,6 +275,25 @@ struct FieldTraits<S> {
       ok = ok && known;
     }
     return ok;
+  }
+  static void Assets(const nlohmann::json& j, AssetNames& out) {
+    if (!j.is_object()) return;
+    for (const auto& [key, value] : j.items()) {
+      for (const auto& f : Builder().fields()) {
+        if (f.name == key) f.assets(value, out);
+      }
+    }
+  }
+
+ private:
+  // Thread-safe first use: the assets may be listed off the frame thread.
+  static const StructBuilder<S>& Builder() {
+    static const StructBuilder<S> builder = [] {
+      StructBuilder<S> b;
+      S::Reflect(b);
+      return b;
+    }();
+    return builder;
   }
 };
 

@@ -40,6 +40,9 @@ struct FieldInfo {
   std::string name;         ///< as written in scene data
   std::string description;  ///< one line: meaning, unit
   std::function<bool(Component&, const nlohmann::json&, ReadContext&)> read;
+  /// The assets `read` would load from a value (made from the same field
+  /// type, so the two agree).
+  void (*assets)(const nlohmann::json&, AssetNames&) = nullptr;
 };
 
 struct MethodInfo {
@@ -83,12 +86,14 @@ class TypeBuilder {
     info_.fields.push_back({std::move(name), std::move(description),
                             [member](Component& c, const nlohmann::json& j, ReadContext& ctx) {
                               return FieldTraits<V>::Read(j, static_cast<T&>(c).*member, ctx);
-                            }});
+                            },
+                            &ListAssets<V>});
     return *this;
   }
   template <typename Owner>
   TypeBuilder& Method(std::string name, void (Owner::*fn)()) {
-    info_.methods.push_back({std::move(name), [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); }});
+    info_.methods.push_back(
+        {std::move(name), [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); }});
     return *this;
   }
   template <typename Owner, typename A>
@@ -126,7 +131,9 @@ class TypeBuilder {
 };
 
 template <typename T>
-concept Reflectable = requires(TypeBuilder<T>& b) { T::Reflect(b); };
+concept Reflectable = requires(TypeBuilder<T>& b) {
+  T::Reflect(b);
+};
 
 template <typename T>
 bool RegisterComponent(std::string name, bool isTransform = false) {

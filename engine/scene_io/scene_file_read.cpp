@@ -2,27 +2,81 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/reflect/type_registry.h"
 #include "engine/storage/file_io.h"
 
 namespace engine {
+namespace {
 
-SceneFileRead::SceneFileRead(std::filesystem::path file)
+// The registry is only read here, from the worker as well: component types
+// register while the program starts, before any scene is loaded.
+void ListComponentAssets(const nlohmann::json& component, AssetNames& out) {
+  if (!component.is_object()) return;
+  const auto type = component.find("type");
+  const auto fields = component.find("fields");
+  if (type == component.end() || !type->is_string() || fields == component.end() || !fields->is_object())
+    return;
+  const TypeInfo* info = TypeRegistry::Instance().Find(type->get_ref<const std::string&>());
+  if (info == nullptr || info->isTransform) return;
+  for (const auto& [name, value] : fields->items()) {
+    const FieldInfo* field = info->FindField(name);
+    if (field != nullptr && field->assets != nullptr) field->assets(value, out);
+  }
+}
+
+void ListObjectAssets(const nlohmann::json& object, AssetNames& out) {
+  if (!object.is_object()) return;
+  if (const auto cs = object.find("components"); cs != object.end() && cs->is_array()) {
+    for (const auto& c : *cs) ListComponentAssets(c, out);
+  }
+  if (const auto children = object.find("children"); children != object.end() && children->is_array()) {
+    for (const auto& child : *children) ListObjectAssets(child, out);
+  }
+}
+
+SceneFileContents ReadScene(const std::filesystem::path& file, const AssetPrefetcher& prefetcher) {
+  SceneFileContents contents;
+  const auto text = ReadWholeFile(file);
+  if (!text) return contents;
+  auto document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text, nullptr, false));
+  contents.document = document;
+  try {
+    contents.assets = prefetcher.Load(SceneAssetNames(*document));
+  } catch (const std::exception&) {
+    contents.assets.clear();  // out of memory: the build loads them instead
+  }
+  return contents;
+}
+
+}  // namespace
+
+AssetNames SceneAssetNames(const nlohmann::json& document) {
+  AssetNames names;
+  if (const auto objects = document.find("objects"); objects != document.end() && objects->is_array()) {
+    for (const auto& object : *objects) ListObjectAssets(object, names);
+  }
+  return names;
+}
+
+SceneFileRead::SceneFileRead(std::filesystem::path file, AssetPrefetcher prefetcher)
     : file_(std::move(file)),
-      result_(std::async(std::launch::async, [path = file_]() -> std::shared_ptr<const nlohmann::json> {
-        const auto text = ReadWholeFile(path);
-        if (!text) return nullptr;
-        return std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text, nullptr, false));
+      result_(std::async(std::launch::async, [path = file_, prefetcher = std::move(prefetcher)] {
+        return ReadScene(path, prefetcher);
       })) {}
 
 // A read nobody takes (a load replaced in the same frame) is waited for
 // here, so no worker outlives the engine.
 SceneFileRead::~SceneFileRead() = default;
 
-std::shared_ptr<const nlohmann::json> SceneFileRead::Take() {
+void SceneFileRead::Wait() const {
+  if (result_.valid()) result_.wait();
+}
+
+SceneFileContents SceneFileRead::Take() {
   try {
-    return result_.valid() ? result_.get() : nullptr;
+    return result_.valid() ? result_.get() : SceneFileContents{};
   } catch (const std::exception&) {
-    return nullptr;  // out of memory on the worker: as unreadable
+    return {};  // out of memory on the worker: as unreadable
   }
 }
 

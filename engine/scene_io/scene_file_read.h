@@ -1,34 +1,53 @@
 #pragma once
 
-// SceneFileRead: a scene file read and parsed on a worker thread. A load
-// starts one when it is asked for and takes the result at the frame's load
-// step, waiting there only for what is left, so reading and parsing overlap
-// the rest of the asking frame. The worker touches nothing of the engine
-// and logs nothing; the frame thread reports what went wrong.
+// SceneFileRead: a scene file read and parsed on a worker thread, which
+// then loads ahead the assets its components' fields name, through the
+// loaders safe off the frame thread. A load starts one when it is asked
+// for and takes the result at the frame's load step, waiting there only
+// for what is left, so the work overlaps the rest of the asking frame.
+// The worker touches nothing of the engine and logs nothing; the frame
+// thread reports what went wrong, and loads itself whatever the worker
+// could not.
 
 #include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <vector>
+
+#include "engine/storage/resources.h"
 
 namespace engine {
 
+/// What a scene read gives the load step.
+struct SceneFileContents {
+  /// Null when the file could not be read; a discarded document when it
+  /// does not parse.
+  std::shared_ptr<const nlohmann::json> document;
+  /// The scene's assets the worker loaded, for Resources::Adopt.
+  std::vector<PrefetchedAsset> assets;
+};
+
 class SceneFileRead {
  public:
-  explicit SceneFileRead(std::filesystem::path file);
+  SceneFileRead(std::filesystem::path file, AssetPrefetcher prefetcher);
   ~SceneFileRead();
   SceneFileRead(const SceneFileRead&) = delete;
   SceneFileRead& operator=(const SceneFileRead&) = delete;
 
   const std::filesystem::path& file() const { return file_; }
-  /// Waits for the worker. Null when the file could not be read; a
-  /// discarded document when it does not parse.
-  std::shared_ptr<const nlohmann::json> Take();
+  /// Blocks until the worker is done, without taking its result.
+  void Wait() const;
+  /// Waits for the worker and takes its result (once).
+  SceneFileContents Take();
 
  private:
   std::filesystem::path file_;
-  std::future<std::shared_ptr<const nlohmann::json>> result_;
+  std::future<SceneFileContents> result_;
 };
+
+/// The assets a scene document's components name, in document order.
+AssetNames SceneAssetNames(const nlohmann::json& document);
 
 }  // namespace engine

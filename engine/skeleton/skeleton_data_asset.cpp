@@ -82,9 +82,13 @@ std::shared_ptr<Material> PageMaterialOf(const AtlasPage& page, const std::files
   return material;
 }
 
+// Where a load runs: atlas pages get materials holding textures, which only
+// the frame thread may make, so a worker leaves such files to it.
+enum class LoadThread { Frame, Worker };
+
 // A skeleton file of the content folder. Its optional "skeleton" header may
 // list atlas files (relative to the skeleton file) and a default mix.
-std::shared_ptr<void> LoadSkeletonFile(const std::filesystem::path& file) {
+std::shared_ptr<void> LoadSkeletonFile(const std::filesystem::path& file, LoadThread thread) {
   auto text = ReadWholeFile(file);
   if (!text) {
     LogError("{}: cannot read the skeleton file", file.string());
@@ -97,6 +101,7 @@ std::shared_ptr<void> LoadSkeletonFile(const std::filesystem::path& file) {
     if (h.contains("defaultMix") && h["defaultMix"].is_number())
       asset->defaultMix = h["defaultMix"].get<float>();
     if (h.contains("atlases") && h["atlases"].is_array()) {
+      if (thread == LoadThread::Worker && !h["atlases"].empty()) return nullptr;
       for (const auto& a : h["atlases"]) {
         if (!a.is_string() || !IsContainedRelativePath(a.get<std::string>())) {
           LogError("{}: atlas entries must be relative paths", file.string());
@@ -121,7 +126,10 @@ std::shared_ptr<void> LoadSkeletonFile(const std::filesystem::path& file) {
 }
 
 [[maybe_unused]] const bool kLoaderRegistered = [] {
-  RegisterAssetLoader(typeid(SkeletonDataAsset), LoadSkeletonFile);
+  RegisterAssetLoader(
+      typeid(SkeletonDataAsset),
+      [](const std::filesystem::path& file) { return LoadSkeletonFile(file, LoadThread::Frame); },
+      [](const std::filesystem::path& file) { return LoadSkeletonFile(file, LoadThread::Worker); });
   return true;
 }();
 

@@ -9,8 +9,13 @@
 namespace engine {
 namespace {
 
-std::unordered_map<std::type_index, AssetLoader>& Loaders() {
-  static std::unordered_map<std::type_index, AssetLoader> loaders;
+struct RegisteredLoader {
+  AssetLoader load;
+  AssetLoader workerLoad;  // empty: frame thread only
+};
+
+std::unordered_map<std::type_index, RegisteredLoader>& Loaders() {
+  static std::unordered_map<std::type_index, RegisteredLoader> loaders;
   return loaders;
 }
 
@@ -24,7 +29,9 @@ std::string StripByteOrderMark(std::string text) {
 
 }  // namespace
 
-void RegisterAssetLoader(std::type_index type, AssetLoader loader) { Loaders()[type] = std::move(loader); }
+void RegisterAssetLoader(std::type_index type, AssetLoader loader, AssetLoader workerLoader) {
+  Loaders()[type] = {std::move(loader), std::move(workerLoader)};
+}
 
 bool IsContainedRelativePath(std::string_view relative) {
   if (relative.empty() || relative.front() == '/') return false;
@@ -84,13 +91,56 @@ std::shared_ptr<void> Resources::LoadAsset(std::type_index type, std::string_vie
     LogError("No asset '{}' of the requested kind", path);
     return nullptr;
   }
-  std::shared_ptr<void> asset = loader->second(*file);
+  std::shared_ptr<void> asset = loader->second.load(*file);
   if (!asset) {
     LogError("Asset '{}' could not be loaded", path);
     return nullptr;
   }
   assets_.emplace(key, asset);
   return asset;
+}
+
+AssetPrefetcher Resources::Prefetcher() const {
+  AssetPrefetcher prefetcher;
+  prefetcher.content_ = folders_.readOnly();
+  for (const auto& [type, loader] : Loaders()) {
+    if (loader.workerLoad) prefetcher.loaders_.emplace(type, loader.workerLoad);
+  }
+  // Only what something holds is sure to stay cached until the build: an
+  // unused entry may be released first (the game frees memory as it
+  // leaves a scene), so the worker loads it again.
+  for (const auto& [key, asset] : assets_) {
+    if (asset.use_count() > 1) prefetcher.cached_.insert(key);
+  }
+  return prefetcher;
+}
+
+std::vector<PrefetchedAsset> AssetPrefetcher::Load(const AssetNames& names) const {
+  std::vector<PrefetchedAsset> loaded;
+  std::set<Key> tried;
+  for (const AssetName& name : names) {
+    Key key{name.type, name.path};
+    const auto loader = loaders_.find(name.type);
+    if (loader == loaders_.end() || cached_.contains(key) || !IsContainedRelativePath(name.path) ||
+        !tried.insert(std::move(key)).second) {
+      continue;
+    }
+    const LogSilence silence;
+    std::shared_ptr<void> asset;
+    try {
+      asset = loader->second(content_ / name.path);
+    } catch (const std::exception&) {
+      continue;  // out of memory here: the frame thread tries again
+    }
+    if (asset && silence.dropped() == 0) loaded.push_back({name, std::move(asset)});
+  }
+  return loaded;
+}
+
+void Resources::Adopt(std::vector<PrefetchedAsset> assets) {
+  for (PrefetchedAsset& a : assets) {
+    assets_.try_emplace(std::make_pair(a.name.type, std::move(a.name.path)), std::move(a.asset));
+  }
 }
 
 void Resources::UnloadUnusedAssets() {

@@ -14,9 +14,15 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/reflect/field_traits.h"
 
 namespace engine {
 
@@ -34,7 +40,37 @@ struct Prefab {
 using AssetLoader = std::function<std::shared_ptr<void>(const std::filesystem::path& file)>;
 
 /// Registers the loader of an asset type (modules do this at start-up).
-void RegisterAssetLoader(std::type_index type, AssetLoader loader);
+/// `workerLoader`, when given, is the same load checked to be safe on a
+/// worker thread: it touches no engine state (no Engine::current(), no
+/// Resources, no textures or other render objects). Scene reads run it to
+/// load a scene's assets ahead; it may return null to leave a file to
+/// `loader`. Without it every load of the type stays on the frame thread.
+void RegisterAssetLoader(std::type_index type, AssetLoader loader, AssetLoader workerLoader = {});
+
+/// An asset loaded off the frame thread, for Resources::Adopt.
+struct PrefetchedAsset {
+  AssetName name;
+  std::shared_ptr<void> asset;
+};
+
+/// What one worker thread needs to load assets ahead without touching the
+/// engine; taken on the frame thread (Resources::Prefetcher).
+class AssetPrefetcher {
+ public:
+  /// Loads each asset `names` lists once, through its type's worker
+  /// loader, with the worker's log lines held back. Skips what was cached
+  /// and held when this was taken, types without a worker loader, paths that leave
+  /// the content folder, and every load that failed or logged anything:
+  /// the frame thread loads those as it always does, and logs once.
+  std::vector<PrefetchedAsset> Load(const AssetNames& names) const;
+
+ private:
+  friend class Resources;
+  using Key = std::pair<std::type_index, std::string>;
+  std::filesystem::path content_;
+  std::unordered_map<std::type_index, AssetLoader> loaders_;  // worker loaders only
+  std::set<Key> cached_;
+};
 
 class Resources {
  public:
@@ -57,6 +93,10 @@ class Resources {
   std::shared_ptr<T> Load(std::string_view path) {
     return std::static_pointer_cast<T>(LoadAsset(typeid(T), path));
   }
+  /// A prefetcher over the current cache and registered worker loaders.
+  AssetPrefetcher Prefetcher() const;
+  /// Caches assets loaded ahead; an asset already cached keeps its object.
+  void Adopt(std::vector<PrefetchedAsset> assets);
   /// Drops cached assets that nothing else holds.
   void UnloadUnusedAssets();
   std::size_t cachedAssetCount() const { return assets_.size(); }

@@ -68,9 +68,11 @@ std::shared_ptr<void> LoadMaterial(const std::filesystem::path& file) {
   return material;
 }
 
+// Text and atlases are plain reads, safe on a scene read's worker; a
+// material finds its shader, which stays on the frame thread.
 [[maybe_unused]] const bool kRegistered = [] {
-  engine::RegisterAssetLoader(typeid(engine::TextAsset), LoadTextAsset);
-  engine::RegisterAssetLoader(typeid(engine::Atlas), LoadAtlas);
+  engine::RegisterAssetLoader(typeid(engine::TextAsset), LoadTextAsset, LoadTextAsset);
+  engine::RegisterAssetLoader(typeid(engine::Atlas), LoadAtlas, LoadAtlas);
   engine::RegisterAssetLoader(typeid(engine::Material), LoadMaterial);
   return true;
 }();

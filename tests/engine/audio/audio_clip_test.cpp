@@ -72,6 +72,31 @@ TEST_F(audio, ImpossibleClipIsNullWithALogLine) {
   EXPECT_EQ(capture.Count(engine::LogLevel::Error), 3u);
 }
 
+TEST_F(audio, DecodedSamplesBecomeAClipOnlyInWholeFrames) {
+  struct Case {
+    std::size_t values;
+    int channels;
+    int frequency;
+    int frames;  // below 0: refused with a log line
+  };
+  const Case cases[] = {{6, 2, 8000, 3}, {0, 1, 8000, 0}, {5, 2, 8000, -1}, {4, 0, 8000, -1}, {4, 1, 0, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.values << " values, " << c.channels << " channels");
+    engine::LogCapture capture;
+    const std::vector<float> samples = Ramp(c.values, 0.1f);
+    auto clip = engine::AudioClip::FromSamples("decoded", samples, c.channels, c.frequency);
+    if (c.frames < 0) {
+      EXPECT_EQ(clip, nullptr);
+      EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1u);
+      continue;
+    }
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->frames(), c.frames);
+    EXPECT_EQ(clip->name(), "decoded");
+    EXPECT_EQ(std::vector<float>(clip->samples().begin(), clip->samples().end()), samples);
+  }
+}
+
 TEST_F(audio, SoundFilesLoadByContentPath) {
   struct Case {
     const char* path;
@@ -101,6 +126,15 @@ TEST_F(audio, SoundFilesLoadByContentPath) {
     ASSERT_TRUE(clip->GetData(read, 0));
     for (std::size_t i = 0; i < read.size(); i += 997) EXPECT_NEAR(read[i], samples[i], c.tolerance) << i;
   }
+}
+
+TEST_F(audio, AFileLongerThanOneReadBlockDecodesWhole) {
+  const std::vector<float> samples = Ramp(2 * 10001, 0.00004f);
+  WriteSoundFile("Audio/Long.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 2, 8000, samples);
+  auto clip = engine().resources().Load<engine::AudioClip>("Audio/Long.wav");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->frames(), 10001);
+  EXPECT_EQ(std::vector<float>(clip->samples().begin(), clip->samples().end()), samples);
 }
 
 TEST_F(audio, CorruptOrMissingFileGivesNullAndALogLine) {

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/scene_io/scene_builder.h"
+#include "engine/scene_io/scene_file_read.h"
+#include "engine/storage/file_io.h"
+#include "engine/storage/resources.h"
+#include "tests/support/engine_fixture.h"
+
+// A scene read loads the assets its components name on its worker, through
+// the loaders marked safe there; the build then finds them cached.
+
+namespace scene_assets_test {
+
+// Loads of a test asset kind: how many per file, and on which thread.
+struct LoadJournal {
+  std::mutex mutex;
+  std::map<std::string, int> loads;
+  std::map<std::string, std::thread::id> lastThread;
+
+  void Add(const std::filesystem::path& file) {
+    const std::lock_guard lock(mutex);
+    ++loads[file.filename().string()];
+    lastThread[file.filename().string()] = std::this_thread::get_id();
+  }
+  int Loads(const std::string& file) {
+    const std::lock_guard lock(mutex);
+    return loads[file];
+  }
+  std::thread::id Thread(const std::string& file) {
+    const std::lock_guard lock(mutex);
+    return lastThread[file];
+  }
+  void Clear() {
+    const std::lock_guard lock(mutex);
+    loads.clear();
+    lastThread.clear();
+  }
+};
+
+LoadJournal& Journal() {
+  static LoadJournal journal;
+  return journal;
+}
+
+// A file's text; "corrupt" is refused with a line of its own.
+struct Note {
+  std::string text;
+};
+// The same, through a loader that stays on the frame thread.
+struct FrameNote {
+  std::string text;
+};
+
+template <typename N>
+std::shared_ptr<void> LoadNote(const std::filesystem::path& file) {
+  Journal().Add(file);
+  auto text = engine::ReadWholeFile(file);
+  if (!text) return nullptr;
+  if (*text == "corrupt") {
+    engine::LogError("{}: not a note", file.filename().string());
+    return nullptr;
+  }
+  return std::make_shared<N>(N{*text});
+}
+
+[[maybe_unused]] const bool kLoadersRegistered = [] {
+  engine::RegisterAssetLoader(typeid(Note), LoadNote<Note>, LoadNote<Note>);
+  engine::RegisterAssetLoader(typeid(FrameNote), LoadNote<FrameNote>);
+  return true;
+}();
+
+struct NotePair {
+  std::shared_ptr<Note> p_First;
+  int p_Count = 0;
+  static void Reflect(engine::StructBuilder<NotePair>& s) {
+    s.Field("p_First", &NotePair::p_First).Field("p_Count", &NotePair::p_Count);
+  }
+};
+
+class NoteHolder : public engine::Component {
+ public:
+  std::shared_ptr<Note> p_Note;
+  std::vector<std::shared_ptr<Note>> p_Notes;
+  NotePair p_Pair;
+  std::shared_ptr<FrameNote> p_FrameNote;
+  std::string p_Label;
+
+  static void Reflect(engine::TypeBuilder<NoteHolder>& t) {
+    t.Field("p_Note", &NoteHolder::p_Note)
+        .Field("p_Notes", &NoteHolder::p_Notes)
+        .Field("p_Pair", &NoteHolder::p_Pair)
+        .Field("p_FrameNote", &NoteHolder::p_FrameNote)
+        .Field("p_Label", &NoteHolder::p_Label);
+  }
+};
+
+}  // namespace scene_assets_test
+
+using scene_assets_test::NoteHolder;
+PIMBLE_REGISTER_COMPONENT(NoteHolder);
+
+namespace {
+
+using scene_assets_test::FrameNote;
+using scene_assets_test::Journal;
+using scene_assets_test::Note;
+
+class scene_assets : public testing_support::EngineTest {  // NOLINT(readability-identifier-naming)
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Journal().Clear();
+  }
+  void WriteNote(const std::string& name, const std::string& text) {
+    std::filesystem::create_directories(content() / "notes");
+    std::ofstream(content() / "notes" / name) << text;
+  }
+  NoteHolder* Holder(const std::string& object) {
+    engine::GameObject* go = engine().world().Find(object);
+    return go != nullptr ? go->GetComponent<NoteHolder>() : nullptr;
+  }
+  static std::vector<std::string> Errors(const engine::LogCapture& capture) {
+    std::vector<std::string> errors;
+    for (const engine::LogRecord& r : capture.records()) {
+      if (r.level == engine::LogLevel::Error) errors.push_back(r.message);
+    }
+    return errors;
+  }
+  // Loads the scene the one way or the other and steps to its swap.
+  void Load(const std::string& scene, bool async) {
+    if (async) {
+      engine().scenes().LoadSceneAsync(scene);
+    } else {
+      engine().scenes().LoadScene(scene);
+    }
+    Frame();
+    ASSERT_EQ(engine().scenes().activeSceneName(), scene);
+  }
+};
+
+constexpr const char* kNotesScene = R"({"objects": [
+  {"name": "Holder", "components": [{"type": "NoteHolder", "fields": {
+      "p_Note": {"asset": "notes/a.txt"}, "p_Notes": [{"asset": "notes/a.txt"}, {"asset": "notes/b.txt"}],
+      "p_Pair": {"p_First": {"asset": "notes/c.txt"}}, "p_FrameNote": {"asset": "notes/f.txt"}}}]}
+]})";
+
+TEST(scene_assets_names, FieldsNameTheAssetsTheirReadWouldLoad) {
+  struct Case {
+    const char* what;
+    const char* scene;
+    std::vector<std::string> paths;  // in the order the build reads them
+  };
+  const Case cases[] = {
+      {"every kind of field, children included",
+       R"({"objects": [{"name": "A",
+         "components": [{"type": "NoteHolder", "fields": {"p_Note": {"asset": "n1"},
+           "p_Notes": [{"asset": "n2"}, null, {"asset": "n3"}], "p_Pair": {"p_First": {"asset": "n4"}}}}],
+         "children": [{"name": "B", "children": [{"name": "C",
+           "components": [{"type": "NoteHolder", "fields": {"p_FrameNote": {"asset": "f1"}}}]}]}]}]})",
+       {"n1", "n2", "n3", "n4", "f1"}},
+      {"values of another shape name nothing",
+       R"({"objects": [{"name": "A",
+         "components": [{"type": "NoteHolder", "fields": {"p_Note": {"asset": 5}, "p_Notes": {"asset": "x"},
+           "p_Pair": [{"asset": "y"}], "p_Label": {"asset": "z"}, "p_FrameNote": null}}]}]})",
+       {}},
+      {"unknown types and fields name nothing",
+       R"({"objects": [{"name": "A",
+         "components": [{"type": "NoSuchType", "fields": {"p_Note": {"asset": "x"}}},
+           {"type": "NoteHolder", "fields": {"p_Nothing": {"asset": "y"}}}, 7]}, 8]})",
+       {}},
+      {"not a scene", R"([{"asset": "x"}])", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> paths;
+    for (const engine::AssetName& name : engine::SceneAssetNames(nlohmann::json::parse(c.scene)))
+      paths.push_back(name.path);
+    EXPECT_EQ(paths, c.paths);
+  }
+  // Each names the type its field loads (fields come in key order).
+  const auto names = engine::SceneAssetNames(nlohmann::json::parse(kNotesScene));
+  ASSERT_EQ(names.size(), 5u);
+  EXPECT_EQ(names.front().type, std::type_index(typeid(FrameNote)));
+  EXPECT_EQ(names.back().type, std::type_index(typeid(Note)));
+}
+
+TEST_F(scene_assets, TheBuildFindsTheWorkersAssetsCachedLoadedOnce) {
+  for (const bool async : {false, true}) {
+    SCOPED_TRACE(async ? "LoadSceneAsync" : "LoadScene");
+    engine().resources().UnloadUnusedAssets();
+    Journal().Clear();
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "f.txt"}) WriteNote(name, name);
+    WriteScene("A", kNotesScene);
+    WriteScene("B", R"({"objects": []})");
+    Load("A", async);
+
+    NoteHolder* holder = Holder("Holder");
+    ASSERT_NE(holder, nullptr);
+    ASSERT_NE(holder->p_Note, nullptr);
+    ASSERT_EQ(holder->p_Notes.size(), 2u);
+    EXPECT_EQ(holder->p_Notes[0], holder->p_Note);
+    EXPECT_EQ(holder->p_Note, engine().resources().Load<Note>("notes/a.txt"));
+    ASSERT_NE(holder->p_Pair.p_First, nullptr);
+    EXPECT_EQ(holder->p_Pair.p_First->text, "c.txt");
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+      EXPECT_EQ(Journal().Loads(name), 1) << name;
+      EXPECT_NE(Journal().Thread(name), std::this_thread::get_id()) << name;
+    }
+    // Its loader is not marked safe off the frame thread.
+    ASSERT_NE(holder->p_FrameNote, nullptr);
+    EXPECT_EQ(Journal().Loads("f.txt"), 1);
+    EXPECT_EQ(Journal().Thread("f.txt"), std::this_thread::get_id());
+    Load("B", false);
+  }
+}
+
+TEST_F(scene_assets, AnAssetCachedBeforeTheLoadKeepsItsObject) {
+  WriteNote("a.txt", "a");
+  WriteScene("A", R"({"objects": [{"name": "Holder", "components": [{"type": "NoteHolder",
+    "fields": {"p_Note": {"asset": "notes/a.txt"}}}]}]})");
+  const std::shared_ptr<Note> cached = engine().resources().Load<Note>("notes/a.txt");
+  ASSERT_NE(cached, nullptr);
+  WriteNote("a.txt", "changed since");
+  Load("A", false);
+  ASSERT_NE(Holder("Holder"), nullptr);
+  EXPECT_EQ(Holder("Holder")->p_Note, cached);
+  EXPECT_EQ(Journal().Loads("a.txt"), 1);
+}
+
+TEST_F(scene_assets, AnAssetThatFailsLogsExactlyAsABuildOnTheFrameThreadDoes) {
+  struct Case {
+    const char* what;
+    bool corrupt;  // else missing
+  };
+  for (const Case& c : {Case{"corrupt", true}, Case{"missing", false}}) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(content() / "notes" / "bad.txt");
+    if (c.corrupt) WriteNote("bad.txt", "corrupt");
+    const char* scene = R"({"objects": [{"name": "Holder", "components": [{"type": "NoteHolder",
+      "fields": {"p_Note": {"asset": "notes/bad.txt"}}}]}]})";
+    WriteScene("A", scene);
+
+    std::vector<std::string> direct;
+    {
+      engine::LogCapture capture;
+      engine::SceneBuilder::BuildScene(nlohmann::json::parse(scene), "A.json");
+      direct = Errors(capture);
+    }
+    std::vector<std::string> loaded;
+    const std::size_t errorsBefore = engine::LoggedErrorCount();
+    {
+      engine::LogCapture capture;
+      Load("A", false);
+      loaded = Errors(capture);
+    }
+    EXPECT_EQ(loaded, direct);
+    EXPECT_EQ(engine::LoggedErrorCount() - errorsBefore, direct.size());
+    EXPECT_EQ(direct.size(), c.corrupt ? 3u : 2u);  // the loader's own line only for the corrupt file
+    ASSERT_NE(Holder("Holder"), nullptr);
+    EXPECT_EQ(Holder("Holder")->p_Note, nullptr);
+  }
+}
+
+TEST_F(scene_assets, AHeldBackgroundLoadStillHoldsAndSwapsWithItsAssets) {
+  WriteNote("a.txt", "a");
+  WriteScene("A", R"({"objects": [{"name": "Old"}]})");
+  WriteScene("B", R"({"objects": [{"name": "Holder", "components": [{"type": "NoteHolder",
+    "fields": {"p_Note": {"asset": "notes/a.txt"}}}]}]})");
+  Load("A", false);
+  auto op = engine().scenes().LoadSceneAsync("B");
+  op->allowSceneActivation = false;
+  Frames(3);
+  EXPECT_EQ(engine().scenes().activeSceneName(), "A");
+  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+  EXPECT_NE(engine().world().Find("Old"), nullptr);
+  EXPECT_EQ(Holder("Holder"), nullptr);
+
+  op->allowSceneActivation = true;
+  Frame();
+  EXPECT_EQ(engine().scenes().activeSceneName(), "B");
+  ASSERT_NE(Holder("Holder"), nullptr);
+  EXPECT_EQ(Holder("Holder")->p_Note, engine().resources().Load<Note>("notes/a.txt"));
+  EXPECT_EQ(Journal().Loads("a.txt"), 1);
+}
+
+}  // namespace
