@@ -10,12 +10,12 @@
 namespace engine {
 namespace {
 
-// Preorder walk of a subtree; the callback may not change the hierarchy.
+// Preorder walk of a subtree; the callback may not change the hierarchy,
+// so the walk reads the child lists in place.
 template <typename F>
 void Preorder(GameObject& root, F&& f) {
   f(root);
-  const std::vector<Transform*> children = root.transform()->children();
-  for (Transform* c : children) Preorder(*c->gameObject(), f);
+  for (Transform* c : root.transform()->children()) Preorder(*c->gameObject(), f);
 }
 
 }  // namespace
@@ -79,12 +79,20 @@ const std::vector<GameObject*>& World::roots() const {
 void World::RegisterComponent(Component& c) {
   c.sequence_ = nextSequence();
   MarkHierarchyChanged();
-  if (dynamic_cast<Transform*>(&c) != nullptr) return;
+  // Keyed by the type's identity object: should a type have two, it is
+  // merely cast again.
+  auto [kinds, first] = hookKinds_.try_emplace(&typeid(c));
+  if (first) {
+    kinds->second = {dynamic_cast<Transform*>(&c) != nullptr, dynamic_cast<IUpdate*>(&c) != nullptr,
+                     dynamic_cast<IFixedUpdate*>(&c) != nullptr, dynamic_cast<ILateUpdate*>(&c) != nullptr};
+  }
+  const HookKinds& has = kinds->second;
+  if (has.transform) return;
   // It joins the lists once it is awoken (Activate).
   c.tracked_ = true;
-  c.update_ = dynamic_cast<IUpdate*>(&c);
-  c.fixedUpdate_ = dynamic_cast<IFixedUpdate*>(&c);
-  c.lateUpdate_ = dynamic_cast<ILateUpdate*>(&c);
+  c.update_ = has.update ? dynamic_cast<IUpdate*>(&c) : nullptr;
+  c.fixedUpdate_ = has.fixedUpdate ? dynamic_cast<IFixedUpdate*>(&c) : nullptr;
+  c.lateUpdate_ = has.lateUpdate ? dynamic_cast<ILateUpdate*>(&c) : nullptr;
 }
 
 void World::Refresh(Component& c) {
@@ -213,13 +221,16 @@ void World::RequestDestroy(Object& object) {
   RoutineRunner& routines = Engine::current().routines();
   if (auto* go = dynamic_cast<GameObject*>(&object)) {
     if (go->pendingDestroy_) return;
-    Preorder(*go, [&](GameObject& g) {
-      g.pendingDestroy_ = true;
-      for (auto& c : g.components_) {
+    // Collected first: stopping a routine runs the destructors of its state.
+    std::vector<GameObject*> subtree;
+    Preorder(*go, [&](GameObject& g) { subtree.push_back(&g); });
+    for (GameObject* g : subtree) {
+      g->pendingDestroy_ = true;
+      for (auto& c : g->components_) {
         routines.StopOwnedBy(*c);
         Refresh(*c);
       }
-    });
+    }
     destroyQueue_.push_back(go);
   } else if (auto* c = dynamic_cast<Component*>(&object)) {
     if (c->pendingDestroy_ || dynamic_cast<Transform*>(c) != nullptr) return;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -93,6 +95,16 @@ class World {
   int batchDepth_ = 0;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;  // freed at the end of the flush
   bool objectsDirty_ = false;
+  /// Which of the frame hooks a component type implements, found by casts
+  /// at its first registration: a scene registers thousands of components
+  /// of a few dozen types, and a failed cross-cast is costly.
+  struct HookKinds {
+    bool transform = false;
+    bool update = false;
+    bool fixedUpdate = false;
+    bool lateUpdate = false;
+  };
+  std::unordered_map<const std::type_info*, HookKinds> hookKinds_;
 };
 
 }  // namespace engine

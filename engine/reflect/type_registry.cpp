@@ -25,22 +25,20 @@ TypeRegistry& TypeRegistry::Instance() {
 
 TypeInfo& TypeRegistry::Add(TypeInfo info) {
   types_.push_back(std::make_unique<TypeInfo>(std::move(info)));
-  return *types_.back();
+  TypeInfo& added = *types_.back();
+  byName_.emplace(added.name, &added);
+  byType_.emplace(added.type, &added);
+  return added;
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {
-  for (const auto& t : types_) {
-    if (t->name == name) return t.get();
-  }
-  return nullptr;
+  const auto it = byName_.find(name);
+  return it != byName_.end() ? it->second : nullptr;
 }
 
 const TypeInfo* TypeRegistry::FindFor(const Component& c) const {
-  const std::type_index type = typeid(c);
-  for (const auto& t : types_) {
-    if (t->type == type) return t.get();
-  }
-  return nullptr;
+  const auto it = byType_.find(std::type_index(typeid(c)));
+  return it != byType_.end() ? it->second : nullptr;
 }
 
 bool InvokeMethod(Component& component, std::string_view name, const MethodArg& arg) {
@@ -69,8 +67,9 @@ Component* FindComponent(GameObject* object, std::string_view typeName,
   const TypeInfo* wanted = typeName.empty() ? nullptr : TypeRegistry::Instance().Find(typeName);
   for (const auto& owned : object->components()) {
     Component* c = owned.get();
-    if (!accepts(c)) continue;
+    // The type test first: it is cheaper than the cast `accepts` makes.
     if (wanted != nullptr && std::type_index(typeid(*c)) != wanted->type) continue;
+    if (!accepts(c)) continue;
     return c;
   }
   return nullptr;

@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -65,6 +66,8 @@ struct TypeInfo {
 class TypeRegistry {
  public:
   static TypeRegistry& Instance();
+  /// Registers a type; a second type of the same name or C++ type is kept
+  /// in the list but not found in the first one's stead.
   TypeInfo& Add(TypeInfo info);
   const TypeInfo* Find(std::string_view name) const;
   /// The registered type of this exact dynamic type, or null.
@@ -72,7 +75,15 @@ class TypeRegistry {
   const std::vector<std::unique_ptr<TypeInfo>>& types() const { return types_; }
 
  private:
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+
   std::vector<std::unique_ptr<TypeInfo>> types_;
+  // Scene loads look a type up per component: by name and by C++ type.
+  std::unordered_map<std::string, const TypeInfo*, NameHash, std::equal_to<>> byName_;
+  std::unordered_map<std::type_index, const TypeInfo*> byType_;
 };
 
 template <typename T>

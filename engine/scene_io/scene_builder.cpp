@@ -1,5 +1,6 @@
 #include "engine/scene_io/scene_builder.h"
 
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/engine.h"
@@ -12,6 +13,9 @@
 
 namespace engine {
 
+// Keys are compared as views: a length test settles most mismatches.
+using std::string_view_literals::operator""sv;
+
 /// Objects of one file (or one copy) by their data id.
 struct IdTable {
   std::unordered_map<std::string, Ref<GameObject>> objects;
@@ -23,22 +27,33 @@ struct IdTable {
   }
 };
 
+// The file a build read, shared by every object it built.
+struct SourceFile {
+  std::string name;
+  std::shared_ptr<IdTable> ids;
+};
+
 // What an object was built from, for its copies. The node points into the
 // file's document and keeps it alive, so building costs no copy of the data.
 struct ObjectSource {
   std::shared_ptr<const nlohmann::json> node;
-  std::string file;
-  std::shared_ptr<const IdTable> ids;
+  std::shared_ptr<const SourceFile> file;
 };
 
 namespace {
 
-void PrepareContext(ReadContext& ctx, const std::string& file, const std::shared_ptr<IdTable>& ids) {
+// One build of a file's objects: the context its fields read with and the
+// file its objects record as their source.
+std::shared_ptr<const SourceFile> PrepareContext(ReadContext& ctx, const std::string& file,
+                                                 std::shared_ptr<const IdTable> outer = nullptr) {
+  auto ids = std::make_shared<IdTable>();
+  ids->outer = std::move(outer);
   ctx.file = file;
   ctx.findObject = [ids](std::string_view id) { return ids->Find(id); };
   ctx.loadAsset = [](std::type_index type, std::string_view path) {
     return Engine::current().resources().LoadAsset(type, path);
   };
+  return std::make_shared<const SourceFile>(SourceFile{file, std::move(ids)});
 }
 
 void ResolveReferences(ReadContext& ctx) {
@@ -73,27 +88,28 @@ bool ReadVector(const nlohmann::json& j, Vector3& out, float fill) {
 GameObject* SceneBuilder::BuildObject(const nlohmann::json& node,
                                       const std::shared_ptr<const nlohmann::json>& document,
                                       Transform* parent, ReadContext& ctx,
-                                      const std::shared_ptr<IdTable>& ids, std::optional<bool> active) {
+                                      const std::shared_ptr<const SourceFile>& file,
+                                      std::optional<bool> active) {
   if (!node.is_object()) {
     LogError("{}: an object entry is not a JSON object", ctx.file);
     return nullptr;
   }
-  const std::string name = StringOr(node, "name", "GameObject");
-  ctx.object = name;
-  GameObject* go = Engine::current().world().CreateObject(name, parent);
+  ctx.object = StringOr(node, "name", "GameObject");
+  GameObject* go = Engine::current().world().CreateObject(ctx.object, parent);
+  const std::string& name = go->name();
   for (const auto& [key, value] : node.items()) {
-    if ((key == "name" && value.is_string()) || key == "children" || key == "components" ||
-        key == "transform") {
+    if ((key == "name"sv && value.is_string()) || key == "children"sv || key == "components"sv ||
+        key == "transform"sv) {
       continue;
     }
-    if (key == "id" && value.is_string()) {
-      ids->objects[value.get<std::string>()] = go;
-    } else if (key == "active" && value.is_boolean()) {
+    if (key == "id"sv && value.is_string()) {
+      file->ids->objects[value.get<std::string>()] = go;
+    } else if (key == "active"sv && value.is_boolean()) {
       go->activeSelf_ = value.get<bool>();
       if (!go->activeSelf_) go->activeInHierarchy_ = false;
-    } else if (key == "tag" && value.is_string()) {
+    } else if (key == "tag"sv && value.is_string()) {
       go->tag_ = value.get<std::string>();
-    } else if (key == "layer" && value.is_number_integer()) {
+    } else if (key == "layer"sv && value.is_number_integer()) {
       go->layer_ = value.get<int>();
     } else {
       LogError("{}: object '{}' has an unknown or malformed key '{}'", ctx.file, name, key);
@@ -112,10 +128,10 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& node,
     }
   }
   if (auto children = node.find("children"); children != node.end() && children->is_array()) {
-    for (const auto& child : *children) BuildObject(child, document, go->transform(), ctx, ids);
+    for (const auto& child : *children) BuildObject(child, document, go->transform(), ctx, file);
   }
   go->source_ = std::make_shared<ObjectSource>(
-      ObjectSource{std::shared_ptr<const nlohmann::json>(document, &node), ctx.file, ids});
+      ObjectSource{std::shared_ptr<const nlohmann::json>(document, &node), file});
   return go;
 }
 
@@ -125,10 +141,10 @@ void SceneBuilder::ReadTransform(GameObject& go, const nlohmann::json& node, Rea
     return;
   }
   if (auto type = node.find("type"); type != node.end() && type->is_string()) {
-    const TypeInfo* info = TypeRegistry::Instance().Find(type->get<std::string>());
+    const std::string& typeName = type->get_ref<const std::string&>();
+    const TypeInfo* info = TypeRegistry::Instance().Find(typeName);
     if (info == nullptr || !info->isTransform) {
-      LogError("{}: object '{}' asks for unknown transform type '{}'", ctx.file, go.name(),
-               type->get<std::string>());
+      LogError("{}: object '{}' asks for unknown transform type '{}'", ctx.file, go.name(), typeName);
     } else {
       std::unique_ptr<Component> made = info->create();
       std::unique_ptr<Transform> t(static_cast<Transform*>(made.release()));
@@ -139,16 +155,16 @@ void SceneBuilder::ReadTransform(GameObject& go, const nlohmann::json& node, Rea
   Transform& t = *go.transform();
   for (const auto& [key, value] : node.items()) {
     bool ok = true;
-    if (key == "type") continue;
-    if (key == "position") {
+    if (key == "type"sv) continue;
+    if (key == "position"sv) {
       Vector3 p = t.localPosition();
       ok = ReadVector(value, p, 0.0f);
       t.set_localPosition(p);
-    } else if (key == "rotation") {
+    } else if (key == "rotation"sv) {
       Vector3 e = t.localEulerAngles();
       ok = ReadVector(value, e, 0.0f);
       t.set_localEulerAngles(e);
-    } else if (key == "scale") {
+    } else if (key == "scale"sv) {
       Vector3 s = t.localScale();
       if (value.is_number()) {
         const auto v = static_cast<float>(value.get<double>());
@@ -157,7 +173,7 @@ void SceneBuilder::ReadTransform(GameObject& go, const nlohmann::json& node, Rea
         ok = ReadVector(value, s, 1.0f);
       }
       t.set_localScale(s);
-    } else if (key == "fields" && value.is_object()) {
+    } else if (key == "fields"sv && value.is_object()) {
       const TypeInfo* info = TypeRegistry::Instance().FindFor(t);
       for (const auto& [field, fv] : value.items()) {
         const FieldInfo* f = info != nullptr ? info->FindField(field) : nullptr;
@@ -175,7 +191,11 @@ void SceneBuilder::ReadTransform(GameObject& go, const nlohmann::json& node, Rea
 }
 
 void SceneBuilder::ReadComponent(GameObject& go, const nlohmann::json& node, ReadContext& ctx) {
-  const std::string type = node.is_object() ? StringOr(node, "type", "") : std::string();
+  std::string_view type;
+  if (const auto it = node.is_object() ? node.find("type") : node.end();
+      it != node.end() && it->is_string()) {
+    type = it->get_ref<const std::string&>();
+  }
   const TypeInfo* info = TypeRegistry::Instance().Find(type);
   if (info == nullptr || info->isTransform) {
     LogError("{}: object '{}' has unknown component type '{}'", ctx.file, go.name(), type);
@@ -183,10 +203,10 @@ void SceneBuilder::ReadComponent(GameObject& go, const nlohmann::json& node, Rea
   }
   Component* c = go.AddComponent(info->create());
   for (const auto& [key, value] : node.items()) {
-    if (key == "type") continue;
-    if (key == "enabled" && value.is_boolean()) {
+    if (key == "type"sv) continue;
+    if (key == "enabled"sv && value.is_boolean()) {
       c->enabled_ = value.get<bool>();
-    } else if (key == "fields" && value.is_object()) {
+    } else if (key == "fields"sv && value.is_object()) {
       for (const auto& [field, fv] : value.items()) {
         const FieldInfo* f = info->FindField(field);
         if (f == nullptr) {
@@ -222,13 +242,12 @@ bool SceneBuilder::BuildScene(std::shared_ptr<const nlohmann::json> document, co
     return false;
   }
   World& world = Engine::current().world();
-  auto ids = std::make_shared<IdTable>();
   ReadContext ctx;
-  PrepareContext(ctx, sourceName, ids);
+  const auto file = PrepareContext(ctx, sourceName);
   std::vector<GameObject*> roots;
   world.BeginBatch();
   for (const auto& node : doc["objects"]) {
-    GameObject* go = BuildObject(node, document, nullptr, ctx, ids);
+    GameObject* go = BuildObject(node, document, nullptr, ctx, file);
     if (go != nullptr) roots.push_back(go);
   }
   ResolveReferences(ctx);
@@ -238,11 +257,10 @@ bool SceneBuilder::BuildScene(std::shared_ptr<const nlohmann::json> document, co
 
 GameObject* SceneBuilder::Instantiate(const Prefab& prefab, Transform* parent) {
   World& world = Engine::current().world();
-  auto ids = std::make_shared<IdTable>();
   ReadContext ctx;
-  PrepareContext(ctx, prefab.path, ids);
+  const auto file = PrepareContext(ctx, prefab.path);
   world.BeginBatch();
-  GameObject* go = prefab.root ? BuildObject(*prefab.root, prefab.root, parent, ctx, ids) : nullptr;
+  GameObject* go = prefab.root ? BuildObject(*prefab.root, prefab.root, parent, ctx, file) : nullptr;
   ResolveReferences(ctx);
   world.EndBatch(go != nullptr ? std::vector<GameObject*>{go} : std::vector<GameObject*>{});
   return go;
@@ -260,12 +278,10 @@ GameObject* SceneBuilder::Instantiate(const GameObject& original, Transform* par
     return go;
   }
   const ObjectSource& source = *original.source_;
-  auto ids = std::make_shared<IdTable>();
-  ids->outer = source.ids;
   ReadContext ctx;
-  PrepareContext(ctx, source.file, ids);
+  const auto file = PrepareContext(ctx, source.file->name, source.file->ids);
   world.BeginBatch();
-  GameObject* go = BuildObject(*source.node, source.node, parent, ctx, ids, original.activeSelf());
+  GameObject* go = BuildObject(*source.node, source.node, parent, ctx, file, original.activeSelf());
   if (go != nullptr) {
     go->transform()->set_localPosition(original.transform()->localPosition());
     go->transform()->set_localEulerAngles(original.transform()->localEulerAngles());

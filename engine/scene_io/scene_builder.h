@@ -29,7 +29,7 @@ class GameObject;
 class Transform;
 struct Prefab;
 struct ReadContext;
-struct IdTable;
+struct SourceFile;
 
 class SceneBuilder {
  public:
@@ -54,7 +54,7 @@ class SceneBuilder {
   /// takes the place of the node's own flag.
   static GameObject* BuildObject(const nlohmann::json& node,
                                  const std::shared_ptr<const nlohmann::json>& document, Transform* parent,
-                                 ReadContext& ctx, const std::shared_ptr<IdTable>& ids,
+                                 ReadContext& ctx, const std::shared_ptr<const SourceFile>& file,
                                  std::optional<bool> active = std::nullopt);
   static void ReadTransform(GameObject& go, const nlohmann::json& node, ReadContext& ctx);
   static void ReadComponent(GameObject& go, const nlohmann::json& node, ReadContext& ctx);
