@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/background_release.h"
 #include "engine/core/log.h"
 #include "engine/core/project_settings.h"
 #include "engine/core/scene_manager.h"
@@ -31,6 +32,7 @@ Engine::Engine(EngineOptions options) : random_(options.seed) {
   project_ = std::make_unique<ProjectSettings>(ProjectSettings::Load(options.contentDir / "project.json"));
   folders_ = std::make_unique<DataFolders>(options.contentDir, options.dataDir);
   writer_ = std::make_unique<BackgroundWriter>();
+  releaser_ = BackgroundRelease::Start();
   preferences_ = std::make_unique<Preferences>(folders_->writable() / "preferences.json", *writer_);
   resources_ = std::make_unique<Resources>(*folders_);
   world_ = std::make_unique<World>();
@@ -54,7 +56,8 @@ Engine::~Engine() {
   subsystems_.clear();
   subsystemIndex_.clear();
   world_.reset();
-  writer_->Flush();  // whatever the game saved on its way out is on disk
+  writer_->Flush();   // whatever the game saved on its way out is on disk
+  releaser_->Stop();  // what outlives the engine is freed where it is dropped
   ResetRegisteredStatics();
   g_current = nullptr;
 }

@@ -29,6 +29,7 @@ class SceneManager;
 class RoutineRunner;
 class Scheduler;
 class DataFolders;
+class BackgroundRelease;
 class BackgroundWriter;
 class Preferences;
 class Resources;
@@ -66,6 +67,9 @@ class Engine {
   /// waits for every write posted to it.
   BackgroundWriter& writer() { return *writer_; }
   Resources& resources() { return *resources_; }
+  /// The thread that frees finished scene files; the engine's destruction
+  /// runs every release posted to it.
+  const std::shared_ptr<BackgroundRelease>& releaser() const { return releaser_; }
   const ProjectSettings& project() const { return *project_; }
   FrameClock& clock() { return clock_; }
   RandomSource& random() { return random_; }
@@ -90,7 +94,8 @@ class Engine {
   RandomSource random_;
   std::unique_ptr<ProjectSettings> project_;
   std::unique_ptr<DataFolders> folders_;
-  std::unique_ptr<BackgroundWriter> writer_;  // outlives every member that posts to it
+  std::unique_ptr<BackgroundWriter> writer_;     // outlives every member that posts to it
+  std::shared_ptr<BackgroundRelease> releaser_;  // shared with what may outlive the engine
   std::unique_ptr<Preferences> preferences_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<World> world_;

@@ -34,7 +34,8 @@ SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
 SceneManager::~SceneManager() = default;
 
 std::unique_ptr<SceneFileRead> SceneManager::StartRead(const std::string& name) {
-  return std::make_unique<SceneFileRead>(SceneFile(engine_, name), engine_.resources().Prefetcher());
+  return std::make_unique<SceneFileRead>(SceneFile(engine_, name), engine_.resources().Prefetcher(),
+                                         engine_.releaser());
 }
 
 void SceneManager::LoadScene(std::string_view name) {

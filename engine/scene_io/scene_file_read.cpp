@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/background_release.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/storage/file_io.h"
 
@@ -34,11 +35,12 @@ void ListObjectAssets(const nlohmann::json& object, AssetNames& out) {
   }
 }
 
-SceneFileContents ReadScene(const std::filesystem::path& file, const AssetPrefetcher& prefetcher) {
+SceneFileContents ReadScene(const std::filesystem::path& file, const AssetPrefetcher& prefetcher,
+                            std::shared_ptr<BackgroundRelease> releaser) {
   SceneFileContents contents;
   const auto text = ReadWholeFile(file);
   if (!text) return contents;
-  auto document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text, nullptr, false));
+  auto document = ReleasedInBackground(nlohmann::json::parse(*text, nullptr, false), std::move(releaser));
   contents.document = document;
   try {
     contents.assets = prefetcher.Load(SceneAssetNames(*document));
@@ -58,11 +60,13 @@ AssetNames SceneAssetNames(const nlohmann::json& document) {
   return names;
 }
 
-SceneFileRead::SceneFileRead(std::filesystem::path file, AssetPrefetcher prefetcher)
+SceneFileRead::SceneFileRead(std::filesystem::path file, AssetPrefetcher prefetcher,
+                             std::shared_ptr<BackgroundRelease> releaser)
     : file_(std::move(file)),
-      result_(std::async(std::launch::async, [path = file_, prefetcher = std::move(prefetcher)] {
-        return ReadScene(path, prefetcher);
-      })) {}
+      result_(std::async(std::launch::async,
+                         [path = file_, prefetcher = std::move(prefetcher), releaser = std::move(releaser)] {
+                           return ReadScene(path, prefetcher, releaser);
+                         })) {}
 
 // A read nobody takes (a load replaced in the same frame) is waited for
 // here, so no worker outlives the engine.

@@ -7,7 +7,8 @@
 // for what is left, so the work overlaps the rest of the asking frame.
 // The worker touches nothing of the engine and logs nothing; the frame
 // thread reports what went wrong, and loads itself whatever the worker
-// could not.
+// could not. The document is freed through the releaser once the last
+// object built from it is gone.
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -20,6 +21,8 @@
 
 namespace engine {
 
+class BackgroundRelease;
+
 /// What a scene read gives the load step.
 struct SceneFileContents {
   /// Null when the file could not be read; a discarded document when it
@@ -31,7 +34,8 @@ struct SceneFileContents {
 
 class SceneFileRead {
  public:
-  SceneFileRead(std::filesystem::path file, AssetPrefetcher prefetcher);
+  SceneFileRead(std::filesystem::path file, AssetPrefetcher prefetcher,
+                std::shared_ptr<BackgroundRelease> releaser);
   ~SceneFileRead();
   SceneFileRead(const SceneFileRead&) = delete;
   SceneFileRead& operator=(const SceneFileRead&) = delete;
