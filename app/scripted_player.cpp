@@ -9,6 +9,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "engine/net/http_client.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_arrivals.h"
 #include "engine/render/screen.h"
@@ -46,6 +47,7 @@ void ScriptedPlayer::WaitForBackgroundWork() {
   engine_.writer().Flush();
   engine_.scenes().WaitForPendingRead();
   if (auto* images = engine::ImageArrivals::Current()) images->WaitUntilDecoded();
+  if (auto* http = engine_.Get<engine::HttpClient>()) http->WaitUntilFinished();
 }
 
 bool ScriptedPlayer::WaitForScene(std::string_view scene, int budget) {

@@ -91,9 +91,11 @@ class ScriptedPlayer {
 
  private:
   /// Headless frames take no real time, so a frame waits for the writes,
-  /// scene reads (file and assets) and image decodes asked before it, as if
-  /// disk and workers kept up with every frame: the frames of a run are the same however loaded the
-  /// machine, and no wait's frame budget runs out on a slow disk.
+  /// scene reads (file and assets), image decodes and HTTP replies asked
+  /// before it, as if disk, workers and network kept up with every frame:
+  /// the frames of a run, and the random draws made when a reply arrives,
+  /// are the same however loaded the machine, and no wait's frame budget
+  /// runs out on a slow disk.
   void WaitForBackgroundWork();
 
   engine::Engine& engine_;

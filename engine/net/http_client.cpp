@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <array>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -175,7 +176,16 @@ std::shared_ptr<HttpRequest> HttpClient::Get(std::string_view url, HttpLimits li
     worker_ = std::make_unique<Worker>();
   }
   worker_->Queue(request);
+  started_.push_back(request);
   return request;
+}
+
+void HttpClient::WaitUntilFinished() {
+  for (const std::weak_ptr<HttpRequest>& started : started_) {
+    const std::shared_ptr<HttpRequest> request = started.lock();
+    while (request && !request->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  started_.clear();
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/subsystem.h"
 #include "engine/net/http_request.h"
@@ -24,9 +25,15 @@ class HttpClient : public Subsystem {
   /// Starts a GET (see HttpRequest::Get for what is refused).
   std::shared_ptr<HttpRequest> Get(std::string_view url, HttpLimits limits = {});
 
+  /// Returns once every request started so far has finished (each ends by
+  /// its own timeout at the latest). For players that step frames faster
+  /// than real time, so a reply arrives at the same frame in every run.
+  void WaitUntilFinished();
+
  private:
   class Worker;
   std::unique_ptr<Worker> worker_;
+  std::vector<std::weak_ptr<HttpRequest>> started_;  // not yet seen finished
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/net/http_client.h"
 #include "engine/net/http_request.h"
 #include "tests/engine/net/net_fixture.h"
 
@@ -89,6 +91,19 @@ TEST_F(net, GetOfTextAndOfPictureBytes) {
   EXPECT_EQ(text->body(), "hello, road");
   EXPECT_EQ(text->error(), "");
   EXPECT_EQ(picture->body(), kPicture);
+}
+
+TEST_F(net, WaitingForTheClientReturnsOnceEveryStartedRequestHasFinished) {
+  LoopbackServer server;
+  auto* client = engine::Engine::current().Get<engine::HttpClient>();
+  ASSERT_NE(client, nullptr);
+  auto text = engine::HttpRequest::Get(server.Url("/text"));
+  auto slow = engine::HttpRequest::Get(server.Url("/slow"), {.timeout = 300ms});
+  client->WaitUntilFinished();
+  EXPECT_TRUE(text->isDone());
+  EXPECT_TRUE(slow->isDone());
+  EXPECT_EQ(text->body(), "hello, road");
+  EXPECT_EQ(slow->error(), "timed out after 300 ms");
 }
 
 TEST_F(net, NotFoundIsAResponseNotAnError) {
