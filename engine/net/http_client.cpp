@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <map>
@@ -176,6 +177,11 @@ std::shared_ptr<HttpRequest> HttpClient::Get(std::string_view url, HttpLimits li
     worker_ = std::make_unique<Worker>();
   }
   worker_->Queue(request);
+  // A game that never waits would otherwise keep one entry per request.
+  std::erase_if(started_, [](const std::weak_ptr<HttpRequest>& started) {
+    const std::shared_ptr<HttpRequest> r = started.lock();
+    return !r || r->isDone();
+  });
   started_.push_back(request);
   return request;
 }
