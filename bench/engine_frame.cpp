@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
+#include "bench/engine_frame_spinner.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/routines/routine.h"
@@ -19,14 +21,6 @@ namespace {
 constexpr int kBehaviours = 10000;
 constexpr int kRoutines = 1000;
 constexpr int kSchedulerCalls = 1000;
-
-class Spinner : public engine::Component, public engine::IUpdate {
- public:
-  void Update() override { benchmark::DoNotOptimize(++ticks_); }
-
- private:
-  int ticks_ = 0;
-};
 
 engine::Routine WaitLong() {
   for (;;) co_await engine::WaitForSeconds{3600.0f};
@@ -42,9 +36,9 @@ std::filesystem::path BenchContent() {
 void BM_EngineFrame(benchmark::State& state) {
   const auto content = BenchContent();
   engine::Engine engine({content, content / "data", 1});
-  std::vector<Spinner*> spinners;
+  std::vector<engine::Component*> spinners;
   for (int i = 0; i < kBehaviours; ++i) {
-    spinners.push_back(engine::GameObject::Create("spinner")->AddComponent<Spinner>());
+    spinners.push_back(bench::AddSpinner(*engine::GameObject::Create("spinner")).component);
   }
   for (int i = 0; i < kRoutines; ++i) spinners[static_cast<std::size_t>(i)]->StartRoutine(WaitLong());
   engine.Step(1.0f / 60.0f);  // starts
@@ -54,8 +48,9 @@ void BM_EngineFrame(benchmark::State& state) {
     state.ResumeTiming();
     engine.Step(1.0f / 60.0f);
   }
-  state.counters["ns_per_behaviour"] = benchmark::Counter(
-      static_cast<double>(kBehaviours), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_behaviour"] =
+      benchmark::Counter(static_cast<double>(kBehaviours),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
@@ -64,13 +59,14 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
   engine::Engine engine({content, content / "data", 1});
   std::vector<engine::IUpdate*> updates;
   for (int i = 0; i < kBehaviours; ++i) {
-    updates.push_back(engine::GameObject::Create("spinner")->AddComponent<Spinner>());
+    updates.push_back(bench::AddSpinner(*engine::GameObject::Create("spinner")).update);
   }
   for (auto _ : state) {
     for (engine::IUpdate* u : updates) u->Update();
   }
-  state.counters["ns_per_behaviour"] = benchmark::Counter(
-      static_cast<double>(kBehaviours), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_behaviour"] =
+      benchmark::Counter(static_cast<double>(kBehaviours),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PlainVirtualLoop)->Unit(benchmark::kMicrosecond);
 
@@ -103,7 +99,19 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  // The two loops run in turns, five times each, and the ratio is taken of
+  // the medians: this machine's speed drifts within seconds, and two runs
+  // one after the other would compare two different machines. Options given
+  // on the command line come after these and win.
+  std::vector<char*> args{argv[0]};
+  std::string repetitions = "--benchmark_repetitions=5";
+  std::string interleaved = "--benchmark_enable_random_interleaving=true";
+  std::string aggregates = "--benchmark_report_aggregates_only=true";
+  for (std::string* option : {&repetitions, &interleaved, &aggregates}) args.push_back(option->data());
+  args.insert(args.end(), argv + 1, argv + argc);
+  int count = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  benchmark::Initialize(&count, args.data());
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
