@@ -129,9 +129,14 @@ void PhysicsWorld::FixedStep(float dt) {
   }
   UpdateMasses();
   SyncJoints();
-  const float h = dt / static_cast<float>(physics_units::kSubsteps);
-  for (int i = 0; i < physics_units::kSubsteps; ++i)
-    world_->Step(h, kVelocityIterations, kPositionIterations);
+  // With only the ground (which carries no fixture), there is nothing to
+  // step: every fixture and joint hangs on another body, and most scenes
+  // have none.
+  if (world_->GetBodyCount() > 1) {
+    const float h = dt / static_cast<float>(physics_units::kSubsteps);
+    for (int i = 0; i < physics_units::kSubsteps; ++i)
+      world_->Step(h, kVelocityIterations, kPositionIterations);
+  }
   WriteBack();
   // Only colliders riding on moving bodies changed place in the step.
   for (Collider2D* c : colliders_) {
