@@ -11,6 +11,7 @@
 #include "app/screen_option.h"
 #include "app/window_game.h"
 #include "engine/core/log.h"
+#include "engine/core/memory_policy.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ bool ResolveContent(std::filesystem::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::KeepFreedMemory();
   CLI::App cli{"pimblecar: a vehicle game for children; with no subcommand it opens in a window"};
   cli.require_subcommand(0, 1);
 
