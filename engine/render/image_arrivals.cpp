@@ -48,6 +48,15 @@ void ImageArrivals::Ask(Texture2D& texture, std::uint64_t load, std::vector<std:
     toDecode_.push_back(std::move(job));
   }
   if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+  workerWakeDue_ = true;
+}
+
+void ImageArrivals::WakeWorker() {
+  // Waking a sleeping thread is a system call that can take tens of
+  // microseconds; a scene's build asks for many images, so one wake per
+  // frame serves them all.
+  if (!workerWakeDue_) return;
+  workerWakeDue_ = false;
   wake_.notify_one();
 }
 
@@ -73,11 +82,18 @@ void ImageArrivals::Work() {
   }
 }
 
-void ImageArrivals::Render() { Arrive(false); }
+void ImageArrivals::Render() {
+  WakeWorker();
+  Arrive(false);
+}
 
-void ImageArrivals::ArriveAll() { Arrive(true); }
+void ImageArrivals::ArriveAll() {
+  WakeWorker();
+  Arrive(true);
+}
 
 void ImageArrivals::WaitUntilDecoded() {
+  WakeWorker();
   std::unique_lock lock(mutex_);
   decoded_.wait(lock, [this] {
     return std::all_of(asked_.begin(), asked_.end(),

@@ -5,8 +5,10 @@
 // decodes the images one at a time in the order asked, and the arrival step
 // (just before the render step) gives each texture its pixels once its
 // image is decoded, never in the frame it was asked for and never ahead of
-// an image asked earlier. The worker touches no engine state and logs
-// nothing; a decoding failure is reported at arrival.
+// an image asked earlier. The worker is woken once per frame, at the
+// arrival step, for everything asked since (or at once by ArriveAll and
+// WaitUntilDecoded). The worker touches no engine state and logs nothing;
+// a decoding failure is reported at arrival.
 
 #include <condition_variable>
 #include <cstdint>
@@ -50,13 +52,14 @@ class ImageArrivals final : public Subsystem {
 
  private:
   struct Job;
-  void StartWorker();
+  void WakeWorker();
   void Work();
   /// Hands over the decoded images at the front of the queue that were
   /// asked before this frame; with `all`, waits for every one instead.
   void Arrive(bool all);
 
   std::deque<std::shared_ptr<Job>> asked_;  // frame thread only, in ask order
+  bool workerWakeDue_ = false;              // frame thread only: asked since the last wake
 
   std::mutex mutex_;
   std::condition_variable wake_;     // the worker: work or stop

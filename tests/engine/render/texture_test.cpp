@@ -186,6 +186,24 @@ TEST_F(render, BackgroundLoadsTakeTheSizeAtOnceAndThePixelsInALaterFrame) {
   EXPECT_GT(texture->version(), blank);  // uploaded again by a window
 }
 
+TEST_F(render, ImagesAskedOfAnIdleWorkerAreDecodedByTheFramesAndByAWait) {
+  // The first ask starts the worker; the later ones find it asleep.
+  auto first = std::make_shared<Texture2D>(1, 1);
+  ASSERT_TRUE(first->LoadImageAsync(Png(3, 2, kPixels)));
+  Arrivals().ArriveAll();
+
+  auto stepped = std::make_shared<Texture2D>(1, 1);
+  ASSERT_TRUE(stepped->LoadImageAsync(Png(3, 2, kPixels)));
+  for (int frame = 0; frame < 100000 && stepped->pixelsPending(); ++frame) engine().Step(1.0f / 60.0f);
+  EXPECT_EQ(PixelsOf(*stepped), kPixels);
+
+  auto waited = std::make_shared<Texture2D>(1, 1);
+  ASSERT_TRUE(waited->LoadImageAsync(Png(3, 2, kPixels)));
+  Arrivals().WaitUntilDecoded();  // returns only if the wait wakes the worker
+  engine().Step(1.0f / 60.0f);
+  EXPECT_EQ(PixelsOf(*waited), kPixels);
+}
+
 TEST_F(render, BackgroundLoadsNeverArriveInTheFrameThatAskedForThem) {
   auto texture = std::make_shared<Texture2D>(1, 1);
   engine().scheduler().Delay(0.0f, [texture] { ASSERT_TRUE(texture->LoadImageAsync(Png(3, 2, kPixels))); });
