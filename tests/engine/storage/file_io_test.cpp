@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/storage/file_io.h"
+
+namespace {
+
+class file_io : public testing::Test {  // NOLINT(readability-identifier-naming)
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("pimble-file-io-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::filesystem::path Write(const std::string& name, const std::string& bytes) const {
+    const auto file = dir_ / name;
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(file_io, ReadsEveryByteOfFilesOfAnySize) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"empty", ""},
+      {"one byte", "x"},
+      {"zero bytes inside", std::string("a\0b\0\0c", 6)},
+      {"larger than one read step", std::string(300000, 'q') + "end"},
+  };
+  for (const Case& c : cases) {
+    const auto text = engine::ReadWholeFile(Write("file", c.bytes));
+    ASSERT_TRUE(text.has_value()) << c.what;
+    EXPECT_EQ(*text, c.bytes) << c.what;
+  }
+}
+
+TEST_F(file_io, AMissingFileOrAFolderReadsAsNothing) {
+  EXPECT_FALSE(engine::ReadWholeFile(dir_ / "absent").has_value());
+  EXPECT_FALSE(engine::ReadWholeFile(dir_).has_value());
+}
+
+TEST_F(file_io, ASystemFileWhoseSizeIsUnknownIsReadWhole) {
+  // Files under /proc report a size of 0 and are read to their end.
+  const auto text = engine::ReadWholeFile("/proc/self/status");
+  ASSERT_TRUE(text.has_value());
+  EXPECT_NE(text->find("Name:"), std::string::npos);
+  EXPECT_EQ(text->back(), '\n');
+}
+
+}  // namespace
