@@ -142,6 +142,7 @@ void SceneManager::ApplyPendingLoad() {
 void SceneManager::Build(SceneFileContents contents, const std::string& sourceName) {
   engine_.resources().Adopt(std::move(contents.assets));
   SceneBuilder::BuildScene(std::move(contents.document), sourceName);
+  engine_.resources().DropReadAhead();
 }
 
 void SceneManager::BeginSwap(const std::string& name) {

@@ -4,38 +4,42 @@
 // the background; the size, all a sprite needs, is known at once.
 
 #include <cstdint>
-#include <vector>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
 
 #include "engine/render/sprite.h"
 #include "engine/render/texture_2d.h"
-#include "engine/storage/file_io.h"
 #include "engine/storage/resources.h"
 
 namespace engine {
 namespace {
 
-std::shared_ptr<Texture2D> LoadTexture(const std::filesystem::path& file) {
-  const auto text = ReadWholeFile(file);
-  if (!text) return nullptr;
-  const std::vector<std::uint8_t> bytes(text->begin(), text->end());
+std::shared_ptr<Texture2D> TextureFromBytes(const std::filesystem::path& file, const std::string& bytes) {
   auto texture = std::make_shared<Texture2D>(1, 1);
-  if (!texture->LoadImageAsync(bytes)) return nullptr;
+  if (!texture->LoadImageAsync(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())))
+    return nullptr;
   texture->set_name(file.stem().string());
   return texture;
 }
 
-std::shared_ptr<Sprite> LoadSprite(const std::filesystem::path& file) {
-  auto texture = LoadTexture(file);
+std::shared_ptr<Sprite> SpriteFromBytes(const std::filesystem::path& file, const std::string& bytes) {
+  auto texture = TextureFromBytes(file, bytes);
   if (!texture) return nullptr;
   const Rect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
   return Sprite::Create(texture, whole, {0.5f, 0.5f}, 100.0f, SpriteMeshType::Tight);
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-  RegisterAssetLoader(typeid(Texture2D),
-                      [](const std::filesystem::path& f) { return std::shared_ptr<void>(LoadTexture(f)); });
-  RegisterAssetLoader(typeid(Sprite),
-                      [](const std::filesystem::path& f) { return std::shared_ptr<void>(LoadSprite(f)); });
+  // Both make engine objects, so on the frame thread; scene reads read
+  // their files ahead.
+  RegisterFileAssetLoader(typeid(Texture2D), [](const std::filesystem::path& f, std::string bytes) {
+    return std::shared_ptr<void>(TextureFromBytes(f, bytes));
+  });
+  RegisterFileAssetLoader(typeid(Sprite), [](const std::filesystem::path& f, std::string bytes) {
+    return std::shared_ptr<void>(SpriteFromBytes(f, bytes));
+  });
   return true;
 }();
 

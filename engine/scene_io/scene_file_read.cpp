@@ -45,7 +45,7 @@ SceneFileContents ReadScene(const std::filesystem::path& file, const AssetPrefet
   try {
     contents.assets = prefetcher.Load(SceneAssetNames(*document));
   } catch (const std::exception&) {
-    contents.assets.clear();  // out of memory: the build loads them instead
+    contents.assets = {};  // out of memory: the build loads them instead
   }
   return contents;
 }

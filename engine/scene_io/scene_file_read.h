@@ -2,7 +2,8 @@
 
 // SceneFileRead: a scene file read and parsed on a worker thread, which
 // then loads ahead the assets its components' fields name, through the
-// loaders safe off the frame thread. A load starts one when it is asked
+// loaders safe off the frame thread, and reads the files of those the
+// frame thread makes from their bytes. A load starts one when it is asked
 // for and takes the result at the frame's load step, waiting there only
 // for what is left, so the work overlaps the rest of the asking frame.
 // The worker touches nothing of the engine and logs nothing; the frame
@@ -28,8 +29,9 @@ struct SceneFileContents {
   /// Null when the file could not be read; a discarded document when it
   /// does not parse.
   std::shared_ptr<const nlohmann::json> document;
-  /// The scene's assets the worker loaded, for Resources::Adopt.
-  std::vector<PrefetchedAsset> assets;
+  /// The scene's assets the worker loaded, and the files it read, for
+  /// Resources::Adopt.
+  PrefetchedAssets assets;
 };
 
 class SceneFileRead {

@@ -11,7 +11,8 @@ namespace {
 
 struct RegisteredLoader {
   AssetLoader load;
-  AssetLoader workerLoad;  // empty: frame thread only
+  AssetLoader workerLoad;     // empty: frame thread only
+  FileAssetLoader fromBytes;  // set: made from the file's bytes, read ahead by scene reads
 };
 
 std::unordered_map<std::type_index, RegisteredLoader>& Loaders() {
@@ -30,7 +31,15 @@ std::string StripByteOrderMark(std::string text) {
 }  // namespace
 
 void RegisterAssetLoader(std::type_index type, AssetLoader loader, AssetLoader workerLoader) {
-  Loaders()[type] = {std::move(loader), std::move(workerLoader)};
+  Loaders()[type] = {std::move(loader), std::move(workerLoader), {}};
+}
+
+void RegisterFileAssetLoader(std::type_index type, FileAssetLoader fromBytes) {
+  AssetLoader load = [fromBytes](const std::filesystem::path& file) -> std::shared_ptr<void> {
+    auto bytes = ReadWholeFile(file);
+    return bytes ? fromBytes(file, std::move(*bytes)) : nullptr;
+  };
+  Loaders()[type] = {std::move(load), {}, std::move(fromBytes)};
 }
 
 bool IsContainedRelativePath(std::string_view relative) {
@@ -91,7 +100,14 @@ std::shared_ptr<void> Resources::LoadAsset(std::type_index type, std::string_vie
     LogError("No asset '{}' of the requested kind", path);
     return nullptr;
   }
-  std::shared_ptr<void> asset = loader->second.load(*file);
+  std::shared_ptr<void> asset;
+  if (auto read = readAhead_.find(key); read != readAhead_.end() && loader->second.fromBytes) {
+    std::string bytes = std::move(read->second);
+    readAhead_.erase(read);
+    asset = loader->second.fromBytes(*file, std::move(bytes));
+  } else {
+    asset = loader->second.load(*file);
+  }
   if (!asset) {
     LogError("Asset '{}' could not be loaded", path);
     return nullptr;
@@ -105,6 +121,7 @@ AssetPrefetcher Resources::Prefetcher() const {
   prefetcher.content_ = folders_.readOnly();
   for (const auto& [type, loader] : Loaders()) {
     if (loader.workerLoad) prefetcher.loaders_.emplace(type, loader.workerLoad);
+    if (loader.fromBytes) prefetcher.fileTypes_.insert(type);
   }
   // Only what something holds is sure to stay cached until the build: an
   // unused entry may be released first (the game frees memory as it
@@ -115,31 +132,40 @@ AssetPrefetcher Resources::Prefetcher() const {
   return prefetcher;
 }
 
-std::vector<PrefetchedAsset> AssetPrefetcher::Load(const AssetNames& names) const {
-  std::vector<PrefetchedAsset> loaded;
+PrefetchedAssets AssetPrefetcher::Load(const AssetNames& names) const {
+  PrefetchedAssets prefetched;
   std::set<Key> tried;
   for (const AssetName& name : names) {
     Key key{name.type, name.path};
     const auto loader = loaders_.find(name.type);
-    if (loader == loaders_.end() || cached_.contains(key) || !IsContainedRelativePath(name.path) ||
-        !tried.insert(std::move(key)).second) {
+    const bool fileOnly = loader == loaders_.end() && fileTypes_.contains(name.type);
+    if ((loader == loaders_.end() && !fileOnly) || cached_.contains(key) ||
+        !IsContainedRelativePath(name.path) || !tried.insert(std::move(key)).second) {
       continue;
     }
+    const std::filesystem::path file = content_ / name.path;
     const LogSilence silence;
-    std::shared_ptr<void> asset;
     try {
-      asset = loader->second(content_ / name.path);
+      if (fileOnly) {
+        if (auto bytes = ReadWholeFile(file); bytes && silence.dropped() == 0)
+          prefetched.files.push_back({name, std::move(*bytes)});
+        continue;
+      }
+      std::shared_ptr<void> asset = loader->second(file);
+      if (asset && silence.dropped() == 0) prefetched.assets.push_back({name, std::move(asset)});
     } catch (const std::exception&) {
-      continue;  // out of memory here: the frame thread tries again
+      // Out of memory here: the frame thread tries again.
     }
-    if (asset && silence.dropped() == 0) loaded.push_back({name, std::move(asset)});
   }
-  return loaded;
+  return prefetched;
 }
 
-void Resources::Adopt(std::vector<PrefetchedAsset> assets) {
-  for (PrefetchedAsset& a : assets) {
+void Resources::Adopt(PrefetchedAssets prefetched) {
+  for (PrefetchedAsset& a : prefetched.assets) {
     assets_.try_emplace(std::make_pair(a.name.type, std::move(a.name.path)), std::move(a.asset));
+  }
+  for (PrefetchedFile& f : prefetched.files) {
+    readAhead_.insert_or_assign(std::make_pair(f.name.type, std::move(f.name.path)), std::move(f.bytes));
   }
 }
 

@@ -47,10 +47,33 @@ using AssetLoader = std::function<std::shared_ptr<void>(const std::filesystem::p
 /// `loader`. Without it every load of the type stays on the frame thread.
 void RegisterAssetLoader(std::type_index type, AssetLoader loader, AssetLoader workerLoader = {});
 
+/// Makes one asset of a type from its file's bytes.
+using FileAssetLoader =
+    std::function<std::shared_ptr<void>(const std::filesystem::path& file, std::string bytes)>;
+
+/// Registers the loader of an asset type that must be made on the frame
+/// thread (it makes engine objects: textures, sprites) but needs nothing
+/// of its file beyond the bytes. Scene reads read those files on their
+/// worker, and the build makes the assets from the bytes read; any other
+/// load reads the file where it is asked.
+void RegisterFileAssetLoader(std::type_index type, FileAssetLoader fromBytes);
+
 /// An asset loaded off the frame thread, for Resources::Adopt.
 struct PrefetchedAsset {
   AssetName name;
   std::shared_ptr<void> asset;
+};
+
+/// The file of an asset made on the frame thread, read off it.
+struct PrefetchedFile {
+  AssetName name;
+  std::string bytes;
+};
+
+/// What a worker loaded ahead for one build.
+struct PrefetchedAssets {
+  std::vector<PrefetchedAsset> assets;
+  std::vector<PrefetchedFile> files;
 };
 
 /// What one worker thread needs to load assets ahead without touching the
@@ -58,17 +81,20 @@ struct PrefetchedAsset {
 class AssetPrefetcher {
  public:
   /// Loads each asset `names` lists once, through its type's worker
-  /// loader, with the worker's log lines held back. Skips what was cached
-  /// and held when this was taken, types without a worker loader, paths that leave
-  /// the content folder, and every load that failed or logged anything:
-  /// the frame thread loads those as it always does, and logs once.
-  std::vector<PrefetchedAsset> Load(const AssetNames& names) const;
+  /// loader, with the worker's log lines held back, and reads the file of
+  /// each one whose type is made from its bytes. Skips what was cached and
+  /// held when this was taken, types with neither loader form, paths that
+  /// leave the content folder, and every load or read that failed or
+  /// logged anything: the frame thread loads those as it always does, and
+  /// logs once.
+  PrefetchedAssets Load(const AssetNames& names) const;
 
  private:
   friend class Resources;
   using Key = std::pair<std::type_index, std::string>;
   std::filesystem::path content_;
   std::unordered_map<std::type_index, AssetLoader> loaders_;  // worker loaders only
+  std::set<std::type_index> fileTypes_;                       // made from bytes read ahead
   std::set<Key> cached_;
 };
 
@@ -95,8 +121,12 @@ class Resources {
   }
   /// A prefetcher over the current cache and registered worker loaders.
   AssetPrefetcher Prefetcher() const;
-  /// Caches assets loaded ahead; an asset already cached keeps its object.
-  void Adopt(std::vector<PrefetchedAsset> assets);
+  /// Caches assets loaded ahead (an asset already cached keeps its object)
+  /// and keeps the files read ahead for the loads that ask for them, until
+  /// DropReadAhead.
+  void Adopt(PrefetchedAssets prefetched);
+  /// Forgets the files read ahead that no load asked for.
+  void DropReadAhead() { readAhead_.clear(); }
   /// Drops cached assets that nothing else holds.
   void UnloadUnusedAssets();
   std::size_t cachedAssetCount() const { return assets_.size(); }
@@ -105,6 +135,7 @@ class Resources {
   const DataFolders& folders_;
   std::map<std::string, std::shared_ptr<const Prefab>, std::less<>> prefabs_;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> assets_;
+  std::map<std::pair<std::type_index, std::string>, std::string> readAhead_;
 };
 
 /// Whether a relative path stays inside its folder (no "..", not absolute,

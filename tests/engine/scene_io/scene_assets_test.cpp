@@ -64,6 +64,10 @@ struct Note {
 struct FrameNote {
   std::string text;
 };
+// The same, made on the frame thread from its file's bytes.
+struct ReadNote {
+  std::string text;
+};
 
 template <typename N>
 std::shared_ptr<void> LoadNote(const std::filesystem::path& file) {
@@ -80,6 +84,10 @@ std::shared_ptr<void> LoadNote(const std::filesystem::path& file) {
 [[maybe_unused]] const bool kLoadersRegistered = [] {
   engine::RegisterAssetLoader(typeid(Note), LoadNote<Note>, LoadNote<Note>);
   engine::RegisterAssetLoader(typeid(FrameNote), LoadNote<FrameNote>);
+  engine::RegisterFileAssetLoader(typeid(ReadNote), [](const std::filesystem::path& file, std::string bytes) {
+    Journal().Add(file);
+    return std::make_shared<ReadNote>(ReadNote{std::move(bytes)});
+  });
   return true;
 }();
 
@@ -97,6 +105,7 @@ class NoteHolder : public engine::Component {
   std::vector<std::shared_ptr<Note>> p_Notes;
   NotePair p_Pair;
   std::shared_ptr<FrameNote> p_FrameNote;
+  std::shared_ptr<ReadNote> p_ReadNote;
   std::string p_Label;
 
   static void Reflect(engine::TypeBuilder<NoteHolder>& t) {
@@ -104,6 +113,7 @@ class NoteHolder : public engine::Component {
         .Field("p_Notes", &NoteHolder::p_Notes)
         .Field("p_Pair", &NoteHolder::p_Pair)
         .Field("p_FrameNote", &NoteHolder::p_FrameNote)
+        .Field("p_ReadNote", &NoteHolder::p_ReadNote)
         .Field("p_Label", &NoteHolder::p_Label);
   }
 };
@@ -118,6 +128,7 @@ namespace {
 using scene_assets_test::FrameNote;
 using scene_assets_test::Journal;
 using scene_assets_test::Note;
+using scene_assets_test::ReadNote;
 
 class scene_assets : public testing_support::EngineTest {  // NOLINT(readability-identifier-naming)
  protected:
@@ -226,6 +237,46 @@ TEST_F(scene_assets, TheBuildFindsTheWorkersAssetsCachedLoadedOnce) {
     EXPECT_EQ(Journal().Thread("f.txt"), std::this_thread::get_id());
     Load("B", false);
   }
+}
+
+TEST_F(scene_assets, AssetsMadeOnTheFrameThreadAreMadeFromTheFileReadWithTheScene) {
+  WriteNote("r.txt", "read with the scene");
+  WriteScene("A", R"({"objects": [{"name": "Holder", "components": [{"type": "NoteHolder",
+    "fields": {"p_ReadNote": {"asset": "notes/r.txt"}}}]}]})");
+  WriteScene("B", R"({"objects": []})");
+  engine().scenes().LoadScene("A");
+  engine().scenes().WaitForPendingRead();
+  // Gone before the build: only the bytes the scene read took can make it.
+  std::filesystem::remove(content() / "notes" / "r.txt");
+  Frame();
+  ASSERT_NE(Holder("Holder"), nullptr);
+  ASSERT_NE(Holder("Holder")->p_ReadNote, nullptr);
+  EXPECT_EQ(Holder("Holder")->p_ReadNote->text, "read with the scene");
+  EXPECT_EQ(Journal().Loads("r.txt"), 1);
+  EXPECT_EQ(Journal().Thread("r.txt"), std::this_thread::get_id());
+}
+
+TEST_F(scene_assets, FilesReadAheadServeOnlyTheirOwnBuild) {
+  WriteNote("r.txt", "first");
+  WriteScene("A", R"({"objects": [{"name": "Holder", "components": [{"type": "NoteHolder",
+    "fields": {"p_ReadNote": {"asset": "notes/r.txt"}}}]}]})");
+  WriteScene("B", R"({"objects": []})");
+  // Cached but held by nothing: the scene read reads the file again, and
+  // the build finds the cached one, so the bytes read are not used.
+  ASSERT_NE(engine().resources().Load<ReadNote>("notes/r.txt"), nullptr);
+  engine().scenes().LoadScene("A");
+  engine().scenes().WaitForPendingRead();
+  WriteNote("r.txt", "second");
+  Frame();
+  ASSERT_NE(Holder("Holder"), nullptr);
+  ASSERT_NE(Holder("Holder")->p_ReadNote, nullptr);
+  EXPECT_EQ(Holder("Holder")->p_ReadNote->text, "first");
+
+  Load("B", false);
+  engine().resources().UnloadUnusedAssets();
+  const auto later = engine().resources().Load<ReadNote>("notes/r.txt");
+  ASSERT_NE(later, nullptr);
+  EXPECT_EQ(later->text, "second");  // read when asked, not the bytes left from the build
 }
 
 TEST_F(scene_assets, AnAssetCachedBeforeTheLoadKeepsItsObject) {
