@@ -5,26 +5,19 @@
 #include <string>
 
 #include "engine/storage/file_io.h"
+#include "tests/support/engine_fixture.h"
 
 namespace {
 
 class file_io : public testing::Test {  // NOLINT(readability-identifier-naming)
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("pimble-file-io-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   std::filesystem::path Write(const std::string& name, const std::string& bytes) const {
-    const auto file = dir_ / name;
+    const auto file = folder_.path() / name;
     std::ofstream(file, std::ios::binary) << bytes;
     return file;
   }
 
-  std::filesystem::path dir_;
+  testing_support::TempFolder folder_;
 };
 
 TEST_F(file_io, ReadsEveryByteOfFilesOfAnySize) {
@@ -46,8 +39,8 @@ TEST_F(file_io, ReadsEveryByteOfFilesOfAnySize) {
 }
 
 TEST_F(file_io, AMissingFileOrAFolderReadsAsNothing) {
-  EXPECT_FALSE(engine::ReadWholeFile(dir_ / "absent").has_value());
-  EXPECT_FALSE(engine::ReadWholeFile(dir_).has_value());
+  EXPECT_FALSE(engine::ReadWholeFile(folder_.path() / "absent").has_value());
+  EXPECT_FALSE(engine::ReadWholeFile(folder_.path()).has_value());
 }
 
 TEST_F(file_io, ASystemFileWhoseSizeIsUnknownIsReadWhole) {
