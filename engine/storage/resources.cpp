@@ -134,25 +134,24 @@ AssetPrefetcher Resources::Prefetcher() const {
 
 PrefetchedAssets AssetPrefetcher::Load(const AssetNames& names) const {
   PrefetchedAssets prefetched;
-  std::set<Key> tried;
+  std::set<AssetKey> tried;
   for (const AssetName& name : names) {
-    Key key{name.type, name.path};
+    AssetKey key{name.type, name.path};
     const auto loader = loaders_.find(name.type);
-    const bool fileOnly = loader == loaders_.end() && fileTypes_.contains(name.type);
-    if ((loader == loaders_.end() && !fileOnly) || cached_.contains(key) ||
+    const bool workerLoads = loader != loaders_.end();
+    if ((!workerLoads && !fileTypes_.contains(name.type)) || cached_.contains(key) ||
         !IsContainedRelativePath(name.path) || !tried.insert(std::move(key)).second) {
       continue;
     }
     const std::filesystem::path file = content_ / name.path;
     const LogSilence silence;
     try {
-      if (fileOnly) {
-        if (auto bytes = ReadWholeFile(file); bytes && silence.dropped() == 0)
-          prefetched.files.push_back({name, std::move(*bytes)});
-        continue;
+      if (workerLoads) {
+        std::shared_ptr<void> asset = loader->second(file);
+        if (asset && silence.dropped() == 0) prefetched.assets.push_back({name, std::move(asset)});
+      } else if (auto bytes = ReadWholeFile(file)) {
+        prefetched.files.push_back({name, std::move(*bytes)});
       }
-      std::shared_ptr<void> asset = loader->second(file);
-      if (asset && silence.dropped() == 0) prefetched.assets.push_back({name, std::move(asset)});
     } catch (const std::exception&) {
       // Out of memory here: the frame thread tries again.
     }

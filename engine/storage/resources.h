@@ -58,6 +58,9 @@ using FileAssetLoader =
 /// load reads the file where it is asked.
 void RegisterFileAssetLoader(std::type_index type, FileAssetLoader fromBytes);
 
+/// An asset's cache key: its type and content path.
+using AssetKey = std::pair<std::type_index, std::string>;
+
 /// An asset loaded off the frame thread, for Resources::Adopt.
 struct PrefetchedAsset {
   AssetName name;
@@ -91,11 +94,10 @@ class AssetPrefetcher {
 
  private:
   friend class Resources;
-  using Key = std::pair<std::type_index, std::string>;
   std::filesystem::path content_;
   std::unordered_map<std::type_index, AssetLoader> loaders_;  // worker loaders only
   std::set<std::type_index> fileTypes_;                       // made from bytes read ahead
-  std::set<Key> cached_;
+  std::set<AssetKey> cached_;
 };
 
 class Resources {
@@ -134,8 +136,8 @@ class Resources {
  private:
   const DataFolders& folders_;
   std::map<std::string, std::shared_ptr<const Prefab>, std::less<>> prefabs_;
-  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> assets_;
-  std::map<std::pair<std::type_index, std::string>, std::string> readAhead_;
+  std::map<AssetKey, std::shared_ptr<void>> assets_;
+  std::map<AssetKey, std::string> readAhead_;
 };
 
 /// Whether a relative path stays inside its folder (no "..", not absolute,
