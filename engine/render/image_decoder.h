@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,12 @@ struct DecodedImage {
   int channels = 0;                  ///< 4 for PNG (RGBA), 3 for JPEG (RGB)
   std::vector<std::uint8_t> pixels;  ///< rows top to bottom, tightly packed
 };
+
+/// A file's bytes, held as text (text assets, HTTP bodies), as the image
+/// functions take them.
+inline std::span<const std::uint8_t> ImageBytes(std::string_view file) {
+  return {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()};
+}
 
 /// Width and height from a PNG or JPEG header, without decoding any pixel;
 /// none for bytes that are neither.

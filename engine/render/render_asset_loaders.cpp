@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "engine/render/image_decoder.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_2d.h"
 #include "engine/storage/resources.h"
@@ -18,8 +19,7 @@ namespace {
 
 std::shared_ptr<Texture2D> TextureFromBytes(const std::filesystem::path& file, const std::string& bytes) {
   auto texture = std::make_shared<Texture2D>(1, 1);
-  if (!texture->LoadImageAsync(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())))
-    return nullptr;
+  if (!texture->LoadImageAsync(ImageBytes(bytes))) return nullptr;
   texture->set_name(file.stem().string());
   return texture;
 }

@@ -151,8 +151,7 @@ void AppPromote::OnPicture(const engine::HttpRequest& request) {
                        request.responseCode(), request.error());
     return;
   }
-  const auto bytes =
-      std::span(reinterpret_cast<const std::uint8_t*>(request.body().data()), request.body().size());
+  const auto bytes = engine::ImageBytes(request.body());
   const auto size = engine::ImageSize(bytes);
   if (!size || size->first <= 0 || size->second <= 0 || size->first > promo::kMaxPictureWidth ||
       size->second > promo::kMaxPictureHeight) {

@@ -76,8 +76,7 @@ std::shared_ptr<engine::Texture2D> ImageAssetCar::DecodedTexture() const {
     // filling the listed one with zeros for nothing.
     auto texture = std::make_shared<engine::Texture2D>(1, 1, engine::TextureFormat::RGBA32);
     const std::string& bytes = m_mainBinary->bytes();
-    if (texture->LoadImageAsync(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())))
-      return texture;
+    if (texture->LoadImageAsync(engine::ImageBytes(bytes))) return texture;
   }
   // No bytes, or bytes the decoder rejects (or an image over its size
   // limit): the empty texture of the listed size.

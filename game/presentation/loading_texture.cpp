@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/static_state.h"
 #include "engine/core/transform.h"
+#include "engine/render/image_decoder.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_2d.h"
@@ -102,7 +103,7 @@ void LoadingTexture::DecodeImage(std::size_t index) {
                                                      engine::TextureFormat::ARGB32);
   if (asset) {
     const auto& bytes = asset->bytes();
-    texture->LoadImageAsync(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    texture->LoadImageAsync(engine::ImageBytes(bytes));
   }
   texture->set_name(index < m_listNameTextAssetTexture.size() ? m_listNameTextAssetTexture[index]
                                                               : std::string());

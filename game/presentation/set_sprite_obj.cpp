@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/core/game_object.h"
+#include "engine/render/image_decoder.h"
 #include "engine/render/texture_2d.h"
 #include "engine/storage/text_asset.h"
 #include "game/presentation/image_asset_car.h"
@@ -23,8 +24,7 @@ void SetSpriteObj::SetTextAsset(const std::shared_ptr<engine::TextAsset>& _TextA
   if (!_TextAsset) return;
   const std::string& bytes = _TextAsset->bytes();
   if (!bytes.empty()) {
-    _ImageAsset.m_texture->LoadImageAsync(
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    _ImageAsset.m_texture->LoadImageAsync(engine::ImageBytes(bytes));
   }
   _ImageAsset.SetSprite();
 }

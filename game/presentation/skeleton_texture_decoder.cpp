@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "engine/render/image_decoder.h"
 #include "engine/render/texture_2d.h"
 #include "engine/storage/text_asset.h"
 
@@ -28,7 +29,7 @@ std::vector<std::shared_ptr<engine::Texture2D>> DecodeSkeletonTextures(
     }
     auto texture = std::make_shared<engine::Texture2D>(2, 2);
     const auto& bytes = asset->bytes();
-    texture->LoadImageAsync(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    texture->LoadImageAsync(engine::ImageBytes(bytes));
     texture->set_wrapMode(engine::TextureWrapMode::Clamp);
     texture->set_filterMode(engine::FilterMode::Bilinear);
     texture->set_name(WithoutPng(asset->name()));
