@@ -36,6 +36,9 @@ Engine::Engine(EngineOptions options) : random_(options.seed) {
   preferences_ = std::make_unique<Preferences>(folders_->writable() / "preferences.json", *writer_);
   resources_ = std::make_unique<Resources>(*folders_);
   world_ = std::make_unique<World>();
+  resources_->set_beforeUnload([this] {
+    if (world_) world_->ReleaseDestroyedScene();
+  });
   routines_ = std::make_unique<RoutineRunner>(clock_);
   scheduler_ = std::make_unique<Scheduler>(clock_);
   scenes_ = std::make_unique<SceneManager>(*this);
@@ -67,6 +70,7 @@ bool Engine::running() { return g_current != nullptr; }
 
 void Engine::Step(float dt) {
   clock_.BeginFrame(dt);
+  world_->ReleaseDestroyedScene();
   scenes_->ApplyPendingLoad();
   world_->RunStarts();
   RunFixedSteps(dt);

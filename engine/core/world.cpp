@@ -244,6 +244,11 @@ void World::RequestDestroy(Object& object) {
 }
 
 void World::FlushDestroyed() {
+  FlushQueue();
+  CompactLists();
+}
+
+void World::FlushQueue() {
   while (!destroyQueue_.empty()) {
     std::vector<Object*> batch;
     batch.swap(destroyQueue_);
@@ -255,7 +260,6 @@ void World::FlushDestroyed() {
       }
     }
   }
-  CompactLists();
 }
 
 void World::DestroyObjectNow(GameObject& object) {
@@ -324,7 +328,7 @@ void World::Forget(Component& c) {
   Refresh(c);
 }
 
-void World::CompactLists() {
+void World::CompactLists(bool keepMemory) {
   starts_.Compact();
   updates_.Compact();
   fixedUpdates_.Compact();
@@ -333,8 +337,15 @@ void World::CompactLists() {
   if (objectsDirty_) {
     objectsDirty_ = false;
     roots();  // drops the dead roots before their memory goes
-    std::erase_if(objects_,
-                  [](const std::unique_ptr<GameObject>& o) { return o->life()->object == nullptr; });
+    const auto dead = [](const std::unique_ptr<GameObject>& o) { return o->life()->object == nullptr; };
+    if (keepMemory) {
+      for (auto& o : objects_) {
+        if (dead(o)) destroyedScene_.push_back(std::move(o));
+      }
+      std::erase(objects_, nullptr);
+    } else {
+      std::erase_if(objects_, dead);
+    }
   }
 }
 
@@ -343,12 +354,16 @@ void World::DestroySceneObjects() {
   for (GameObject* root : roots) {
     if (!root->keepAcrossLoads_) RequestDestroy(*root);
   }
-  FlushDestroyed();
+  FlushQueue();
+  CompactLists(/*keepMemory=*/true);
 }
+
+void World::ReleaseDestroyedScene() { destroyedScene_.clear(); }
 
 void World::DestroyAll() {
   for (auto& o : objects_) o->keepAcrossLoads_ = false;
   DestroySceneObjects();
+  ReleaseDestroyedScene();
   objects_.clear();
 }
 

@@ -47,8 +47,13 @@ class World {
   /// Frame step 12: destroys everything requested so far (and whatever
   /// those destroy callbacks request in turn).
   void FlushDestroyed();
-  /// Destroys every object not kept across scene loads, at once.
+  /// Destroys every object not kept across scene loads, at once. Their
+  /// memory is kept until ReleaseDestroyedScene: freeing a whole scene is a
+  /// good part of a load frame, and the frame after it has little to do.
   void DestroySceneObjects();
+  /// Frees the objects the last DestroySceneObjects destroyed; the engine
+  /// calls it as each frame begins.
+  void ReleaseDestroyedScene();
   /// Destroys everything (engine shutdown).
   void DestroyAll();
 
@@ -75,10 +80,15 @@ class World {
   /// state now asks; called after every change of that state.
   void Refresh(Component& c);
   void RefreshComponentsOf(const std::vector<GameObject*>& objects);
+  /// Runs the destruction of everything requested (and requested by
+  /// those callbacks in turn).
+  void FlushQueue();
   void DestroyObjectNow(GameObject& object);
   void DestroyComponentNow(Component& component);
   void Forget(Component& c);
-  void CompactLists();
+  /// Drops destroyed objects from the lists; their memory goes at once, or
+  /// into destroyedScene_ with `keepMemory`.
+  void CompactLists(bool keepMemory = false);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   // Destroyed roots are dropped the next time the list is read, so
@@ -95,6 +105,7 @@ class World {
   int batchDepth_ = 0;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;  // freed at the end of the flush
   bool objectsDirty_ = false;
+  std::vector<std::unique_ptr<GameObject>> destroyedScene_;  // dead, freed at the next frame's start
   /// Which of the frame hooks a component type implements, found by casts
   /// at its first registration: a scene registers thousands of components
   /// of a few dozen types, and a failed cross-cast is costly.

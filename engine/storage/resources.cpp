@@ -169,6 +169,7 @@ void Resources::Adopt(PrefetchedAssets prefetched) {
 }
 
 void Resources::UnloadUnusedAssets() {
+  if (beforeUnload_) beforeUnload_();
   std::erase_if(assets_, [](const auto& kv) { return kv.second.use_count() == 1; });
 }
 

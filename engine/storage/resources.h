@@ -129,8 +129,13 @@ class Resources {
   void Adopt(PrefetchedAssets prefetched);
   /// Forgets the files read ahead that no load asked for.
   void DropReadAhead() { readAhead_.clear(); }
-  /// Drops cached assets that nothing else holds.
+  /// Drops cached assets that nothing else holds, once `beforeUnload` has
+  /// run.
   void UnloadUnusedAssets();
+  /// Runs at the start of every UnloadUnusedAssets: the engine frees there
+  /// the objects whose memory it keeps past their destruction (the last
+  /// scene's), so that what only they held counts as unused.
+  void set_beforeUnload(std::function<void()> hook) { beforeUnload_ = std::move(hook); }
   std::size_t cachedAssetCount() const { return assets_.size(); }
 
  private:
@@ -138,6 +143,7 @@ class Resources {
   std::map<std::string, std::shared_ptr<const Prefab>, std::less<>> prefabs_;
   std::map<AssetKey, std::shared_ptr<void>> assets_;
   std::map<AssetKey, std::string> readAhead_;
+  std::function<void()> beforeUnload_;
 };
 
 /// Whether a relative path stays inside its folder (no "..", not absolute,

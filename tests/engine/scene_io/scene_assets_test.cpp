@@ -279,6 +279,34 @@ TEST_F(scene_assets, FilesReadAheadServeOnlyTheirOwnBuild) {
   EXPECT_EQ(later->text, "second");  // read when asked, not the bytes left from the build
 }
 
+TEST_F(scene_assets, WhatOnlyTheOldSceneHeldIsUnusedFromTheSwapOn) {
+  WriteNote("a.txt", "a");
+  WriteScene("A", R"({"objects": [{"name": "Holder", "components": [{"type": "NoteHolder",
+    "fields": {"p_Note": {"asset": "notes/a.txt"}}}]}]})");
+  WriteScene("B", R"({"objects": []})");
+
+  // Without an unload, the old scene lets go of what it held as the next
+  // frame begins.
+  Load("A", false);
+  const std::weak_ptr<Note> held = Holder("Holder")->p_Note;
+  const long users = held.use_count();  // the holder's and the cache's
+  Load("B", false);
+  Frame();
+  EXPECT_EQ(held.use_count(), users - 1);
+
+  // An unload asked in the swap's own frame, once the old scene is
+  // destroyed, finds it unused.
+  Load("A", false);
+  const std::weak_ptr<Note> note = Holder("Holder")->p_Note;
+  bool unusedAtTheSwap = false;
+  engine().scenes().sceneLoaded.Subscribe([&](const std::string&) {
+    engine().resources().UnloadUnusedAssets();
+    unusedAtTheSwap = note.expired();
+  });
+  Load("B", false);
+  EXPECT_TRUE(unusedAtTheSwap);
+}
+
 TEST_F(scene_assets, AnAssetCachedBeforeTheLoadKeepsItsObject) {
   WriteNote("a.txt", "a");
   WriteScene("A", R"({"objects": [{"name": "Holder", "components": [{"type": "NoteHolder",
