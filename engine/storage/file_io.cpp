@@ -66,6 +66,17 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
   return SyncFolderOf(file);
 }
 
+bool CreateFileIfMissing(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd >= 0) {
+    ::close(fd);
+    return true;
+  }
+  if (errno == EEXIST) return true;
+  LogError("Cannot create '{}'", file.string());
+  return false;
+}
+
 bool SyncFolderOf(const std::filesystem::path& file) {
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

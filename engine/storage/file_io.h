@@ -1,6 +1,6 @@
 #pragma once
 
-// Whole-file reads and crash-safe whole-file writes.
+// Whole-file reads, crash-safe whole-file writes and empty files.
 
 #include <filesystem>
 #include <optional>
@@ -18,6 +18,11 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 /// contents survive a crash once this returns. Creates missing folders.
 /// Returns false (and logs) on any failure, leaving the old file whole.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+/// Makes `file` an empty file unless something is there already (which is
+/// left as it is). The new file is not flushed to disk: an empty file holds
+/// nothing a crash could lose. False (logged) when it cannot be made.
+bool CreateFileIfMissing(const std::filesystem::path& file);
 
 /// Flushes the entries of the folder holding `file` to disk: a rename or a
 /// new file is durable only once its folder is. False (logged) on failure.

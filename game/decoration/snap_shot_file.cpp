@@ -59,7 +59,9 @@ std::filesystem::path SnapShotFile::GetPath(const std::filesystem::path& writabl
     std::filesystem::create_directories(folder, ec);
     if (ec) engine::LogError("Cannot create the snapshot folder '{}': {}", folder.string(), ec.message());
   }
-  if (!std::filesystem::exists(file, ec) && !ec) engine::WriteFileAtomically(file, "");
+  // Not synced: the first visit's frame would wait for the disk, and an
+  // empty file lost in a crash is made again next time.
+  engine::CreateFileIfMissing(file);
   return file;
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/storage/file_io.h"
 #include "tests/support/engine_fixture.h"
 
@@ -49,6 +50,23 @@ TEST_F(file_io, ASystemFileWhoseSizeIsUnknownIsReadWhole) {
   ASSERT_TRUE(text.has_value());
   EXPECT_NE(text->find("Name:"), std::string::npos);
   EXPECT_EQ(text->back(), '\n');
+}
+
+TEST_F(file_io, AMissingFileIsCreatedEmptyAndAnExistingOneIsLeftAlone) {
+  const auto made = folder_.path() / "made";
+  EXPECT_TRUE(engine::CreateFileIfMissing(made));
+  EXPECT_EQ(engine::ReadWholeFile(made), "");
+
+  const auto kept = Write("kept", "contents");
+  EXPECT_TRUE(engine::CreateFileIfMissing(kept));
+  EXPECT_EQ(engine::ReadWholeFile(kept), "contents");
+
+  EXPECT_TRUE(engine::CreateFileIfMissing(folder_.path()));  // a folder is something there
+  EXPECT_TRUE(std::filesystem::is_directory(folder_.path()));
+
+  const engine::LogCapture capture;
+  EXPECT_FALSE(engine::CreateFileIfMissing(folder_.path() / "no-such-folder" / "file"));
+  EXPECT_EQ(capture.records().size(), 1u);
 }
 
 }  // namespace
