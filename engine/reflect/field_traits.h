@@ -216,17 +216,21 @@ struct FieldTraits<std::shared_ptr<A>> {
       out.reset();
       return true;
     }
-    if (!NamesAsset(j) || !ctx.loadAsset) return false;
-    out = std::static_pointer_cast<A>(ctx.loadAsset(typeid(A), j["asset"].get<std::string>()));
+    const std::string* path = NamedAsset(j);
+    if (path == nullptr || !ctx.loadAsset) return false;
+    out = std::static_pointer_cast<A>(ctx.loadAsset(typeid(A), *path));
     return out != nullptr;
   }
   static void Assets(const nlohmann::json& j, AssetNames& out) {
-    if (NamesAsset(j)) out.push_back({typeid(A), j["asset"].get<std::string>()});
+    if (const std::string* path = NamedAsset(j)) out.push_back({typeid(A), *path});
   }
 
  private:
-  static bool NamesAsset(const nlohmann::json& j) {
-    return j.is_object() && j.contains("asset") && j["asset"].is_string();
+  // The content path of {"asset": path}; null for any other value.
+  static const std::string* NamedAsset(const nlohmann::json& j) {
+    if (!j.is_object()) return nullptr;
+    const auto it = j.find("asset");
+    return it != j.end() && it->is_string() ? &it->template get_ref<const std::string&>() : nullptr;
   }
 };
 

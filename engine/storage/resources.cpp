@@ -92,7 +92,7 @@ std::shared_ptr<const Prefab> Resources::LoadPrefab(std::string_view path) {
 }
 
 std::shared_ptr<void> Resources::LoadAsset(std::type_index type, std::string_view path) {
-  const auto key = std::make_pair(type, std::string(path));
+  const std::pair<std::type_index, std::string_view> key{type, path};
   if (auto it = assets_.find(key); it != assets_.end()) return it->second;
   auto loader = Loaders().find(type);
   const auto file = ContentFile(path);
@@ -112,7 +112,7 @@ std::shared_ptr<void> Resources::LoadAsset(std::type_index type, std::string_vie
     LogError("Asset '{}' could not be loaded", path);
     return nullptr;
   }
-  assets_.emplace(key, asset);
+  assets_.emplace(AssetKey{type, std::string(path)}, asset);
   return asset;
 }
 

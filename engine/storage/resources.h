@@ -61,6 +61,31 @@ void RegisterFileAssetLoader(std::type_index type, FileAssetLoader fromBytes);
 /// An asset's cache key: its type and content path.
 using AssetKey = std::pair<std::type_index, std::string>;
 
+namespace resources_detail {
+/// Hashes and compares cache keys alike whether their path is held or only
+/// viewed, so a look-up by path makes no string: a scene's build looks
+/// hundreds of assets up, most of them already cached.
+struct AssetKeyHash {
+  using is_transparent = void;
+  template <typename Path>
+  std::size_t operator()(const std::pair<std::type_index, Path>& key) const {
+    const std::size_t type = key.first.hash_code();
+    return type ^ (std::hash<std::string_view>{}(key.second) + 0x9e3779b97f4a7c15ULL + (type << 6) + (type >> 2));
+  }
+};
+struct AssetKeyEqual {
+  using is_transparent = void;
+  template <typename A, typename B>
+  bool operator()(const std::pair<std::type_index, A>& a, const std::pair<std::type_index, B>& b) const {
+    return a.first == b.first && std::string_view(a.second) == std::string_view(b.second);
+  }
+};
+}  // namespace resources_detail
+
+/// Values by asset key.
+template <typename V>
+using AssetMap = std::unordered_map<AssetKey, V, resources_detail::AssetKeyHash, resources_detail::AssetKeyEqual>;
+
 /// An asset loaded off the frame thread, for Resources::Adopt.
 struct PrefetchedAsset {
   AssetName name;
@@ -141,8 +166,8 @@ class Resources {
  private:
   const DataFolders& folders_;
   std::map<std::string, std::shared_ptr<const Prefab>, std::less<>> prefabs_;
-  std::map<AssetKey, std::shared_ptr<void>> assets_;
-  std::map<AssetKey, std::string> readAhead_;
+  AssetMap<std::shared_ptr<void>> assets_;
+  AssetMap<std::string> readAhead_;
   std::function<void()> beforeUnload_;
 };
 
