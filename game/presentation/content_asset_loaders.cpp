@@ -45,10 +45,8 @@ std::shared_ptr<void> LoadAtlas(const std::filesystem::path& file) {
   return std::const_pointer_cast<engine::Atlas>(atlas);
 }
 
-std::shared_ptr<void> LoadMaterial(const std::filesystem::path& file) {
-  auto text = engine::ReadWholeFile(file);
-  if (!text) return nullptr;
-  const auto doc = nlohmann::json::parse(*text, nullptr, false);
+std::shared_ptr<void> MaterialFromText(const std::filesystem::path& file, const std::string& text) {
+  const auto doc = nlohmann::json::parse(text, nullptr, false);
   if (!doc.is_object()) {
     engine::LogError("{}: a material file is a JSON object", file.string());
     return nullptr;
@@ -69,11 +67,14 @@ std::shared_ptr<void> LoadMaterial(const std::filesystem::path& file) {
 }
 
 // Text and atlases are plain reads, safe on a scene read's worker; a
-// material finds its shader, which stays on the frame thread.
+// material finds its shader, which stays on the frame thread, but its file
+// can be read with the scene.
 [[maybe_unused]] const bool kRegistered = [] {
   engine::RegisterAssetLoader(typeid(engine::TextAsset), LoadTextAsset, LoadTextAsset);
   engine::RegisterAssetLoader(typeid(engine::Atlas), LoadAtlas, LoadAtlas);
-  engine::RegisterAssetLoader(typeid(engine::Material), LoadMaterial);
+  engine::RegisterFileAssetLoader(
+      typeid(engine::Material),
+      [](const std::filesystem::path& file, std::string text) { return MaterialFromText(file, text); });
   return true;
 }();
 
