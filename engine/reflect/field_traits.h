@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -240,6 +241,9 @@ class StructBuilder {
  public:
   template <typename V>
   StructBuilder& Field(std::string name, V S::*member, std::string /*description*/ = {}) {
+    // After the fields of the same name, so those keep declaration order.
+    const auto at = std::upper_bound(byName_.begin(), byName_.end(), std::string_view(name), ByName{fields_});
+    byName_.insert(at, fields_.size());
     fields_.push_back({std::move(name),
                        [member](S& s, const nlohmann::json& j, ReadContext& ctx) {
                          return FieldTraits<V>::Read(j, s.*member, ctx);
@@ -254,8 +258,25 @@ class StructBuilder {
   };
   const std::vector<Entry>& fields() const { return fields_; }
 
+  /// Calls `visit` with each field declared under `name`, in declaration
+  /// order; false when there is none. A struct's fields are matched to the
+  /// keys of every value read, dozens of times in a scene.
+  template <typename Visit>
+  bool ForEachNamed(std::string_view name, Visit&& visit) const {
+    const auto [first, last] = std::equal_range(byName_.begin(), byName_.end(), name, ByName{fields_});
+    for (auto it = first; it != last; ++it) visit(fields_[*it]);
+    return first != last;
+  }
+
  private:
+  struct ByName {
+    const std::vector<Entry>& fields;
+    bool operator()(std::size_t field, std::string_view name) const { return fields[field].name < name; }
+    bool operator()(std::string_view name, std::size_t field) const { return name < fields[field].name; }
+  };
+
   std::vector<Entry> fields_;
+  std::vector<std::size_t> byName_;  // indices into fields_, by name
 };
 
 template <typename S>
@@ -268,24 +289,19 @@ struct FieldTraits<S> {
   static bool Read(const nlohmann::json& j, S& out, ReadContext& ctx) {
     if (!j.is_object()) return false;
     bool ok = true;
-    for (const auto& [key, value] : j.items()) {
-      bool known = false;
-      for (const auto& f : Builder().fields()) {
-        if (f.name == key) {
-          known = true;
-          ok = f.read(out, value, ctx) && ok;
-        }
-      }
+    for (const auto& item : j.items()) {
+      const nlohmann::json& value = item.value();  // a binding the lambda may take
+      const bool known = Builder().ForEachNamed(
+          item.key(), [&](const auto& field) { ok = field.read(out, value, ctx) && ok; });
       ok = ok && known;
     }
     return ok;
   }
   static void Assets(const nlohmann::json& j, AssetNames& out) {
     if (!j.is_object()) return;
-    for (const auto& [key, value] : j.items()) {
-      for (const auto& f : Builder().fields()) {
-        if (f.name == key) f.assets(value, out);
-      }
+    for (const auto& item : j.items()) {
+      const nlohmann::json& value = item.value();
+      Builder().ForEachNamed(item.key(), [&](const auto& field) { field.assets(value, out); });
     }
   }
 
