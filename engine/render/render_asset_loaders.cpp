@@ -3,10 +3,8 @@
 // pivot at the centre and 100 pixels per unit. The pixels are decoded in
 // the background; the size, all a sprite needs, is known at once.
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <span>
 #include <string>
 
 #include "engine/render/image_decoder.h"
@@ -34,12 +32,8 @@ std::shared_ptr<Sprite> SpriteFromBytes(const std::filesystem::path& file, const
 [[maybe_unused]] const bool kRegistered = [] {
   // Both make engine objects, so on the frame thread; scene reads read
   // their files ahead.
-  RegisterFileAssetLoader(typeid(Texture2D), [](const std::filesystem::path& f, std::string bytes) {
-    return std::shared_ptr<void>(TextureFromBytes(f, bytes));
-  });
-  RegisterFileAssetLoader(typeid(Sprite), [](const std::filesystem::path& f, std::string bytes) {
-    return std::shared_ptr<void>(SpriteFromBytes(f, bytes));
-  });
+  RegisterFileAssetLoader(typeid(Texture2D), TextureFromBytes);
+  RegisterFileAssetLoader(typeid(Sprite), SpriteFromBytes);
   return true;
 }();
 

@@ -1,7 +1,6 @@
 #include "game/presentation/app_promote.h"
 
 #include <algorithm>
-#include <span>
 #include <utility>
 
 #include "engine/core/engine.h"

@@ -72,9 +72,7 @@ std::shared_ptr<void> MaterialFromText(const std::filesystem::path& file, const 
 [[maybe_unused]] const bool kRegistered = [] {
   engine::RegisterAssetLoader(typeid(engine::TextAsset), LoadTextAsset, LoadTextAsset);
   engine::RegisterAssetLoader(typeid(engine::Atlas), LoadAtlas, LoadAtlas);
-  engine::RegisterFileAssetLoader(
-      typeid(engine::Material),
-      [](const std::filesystem::path& file, std::string text) { return MaterialFromText(file, text); });
+  engine::RegisterFileAssetLoader(typeid(engine::Material), MaterialFromText);
   return true;
 }();
 

@@ -1,7 +1,6 @@
 #include "game/presentation/image_asset_car.h"
 
 #include <algorithm>
-#include <span>
 #include <utility>
 
 #include "engine/core/game_object.h"

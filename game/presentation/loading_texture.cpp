@@ -1,8 +1,6 @@
 #include "game/presentation/loading_texture.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <span>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"

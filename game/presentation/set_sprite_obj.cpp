@@ -1,6 +1,5 @@
 #include "game/presentation/set_sprite_obj.h"
 
-#include <span>
 
 #include "engine/core/game_object.h"
 #include "engine/render/image_decoder.h"

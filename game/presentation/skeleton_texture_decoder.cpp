@@ -1,7 +1,5 @@
 #include "game/presentation/skeleton_texture_decoder.h"
 
-#include <cstdint>
-#include <span>
 #include <string>
 
 #include "engine/render/image_decoder.h"
