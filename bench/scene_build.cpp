@@ -43,6 +43,7 @@ void BM_Scene(benchmark::State& state, const std::string& file, Timed timed) {
     }
     engine::World& world = engine.world();
     world.DestroySceneObjects();  // the first round loaded the assets
+    world.ReleaseDestroyedScene();
     std::size_t objects = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
       if (!buildTimed) state.PauseTiming();
@@ -51,6 +52,7 @@ void BM_Scene(benchmark::State& state, const std::string& file, Timed timed) {
       if (!buildTimed) state.ResumeTiming();
       if (!destroyTimed) state.PauseTiming();
       world.DestroySceneObjects();
+      world.ReleaseDestroyedScene();  // a frame's step does this after a swap
       if (!destroyTimed) state.ResumeTiming();
     }
     state.counters["objects"] = static_cast<double>(objects);
