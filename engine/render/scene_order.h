@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/component_cast.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -37,7 +38,7 @@ const std::vector<T*>& ComponentsInSceneOrder() {
     cache.items.clear();
     for (GameObject* object : ObjectsInSceneOrder()) {
       for (const auto& owned : object->components()) {
-        if (auto* t = dynamic_cast<T*>(owned.get())) cache.items.push_back(t);
+        if (T* t = ComponentCast<T>(*owned)) cache.items.push_back(t);
       }
     }
     cache.version = now;
