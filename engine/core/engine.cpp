@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/routines/routine_runner.h"
 #include "engine/routines/scheduler.h"
+#include "engine/scene_io/scene_file_read.h"
 #include "engine/storage/background_writer.h"
 #include "engine/storage/data_folders.h"
 #include "engine/storage/preferences.h"
@@ -35,6 +36,8 @@ Engine::Engine(EngineOptions options) : random_(options.seed) {
   releaser_ = BackgroundRelease::Start();
   preferences_ = std::make_unique<Preferences>(folders_->writable() / "preferences.json", *writer_);
   resources_ = std::make_unique<Resources>(*folders_);
+  if (!project_->readAheadTemplates().empty())
+    resources_->ReadTemplatesAhead(project_->readAheadTemplates(), ObjectAssetNames);
   world_ = std::make_unique<World>();
   resources_->set_beforeUnload([this] {
     if (world_) world_->ReleaseDestroyedScene();

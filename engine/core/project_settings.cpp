@@ -36,6 +36,7 @@ ProjectSettings ProjectSettings::Load(const std::filesystem::path& file) {
       if (number.is_number_integer()) settings.layers_.emplace_back(number.get<int>(), name);
     }
   }
+  settings.readAheadTemplates_ = Strings(doc, "readAheadTemplates");
   return settings;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // ProjectSettings: content/project.json, the scene list (the first scene
-// opens the game), the sorting layers in draw order, tags and layers.
+// opens the game), the sorting layers in draw order, tags and layers, and
+// the templates to read while the game starts.
 
 #include <filesystem>
 #include <string>
@@ -25,12 +26,15 @@ class ProjectSettings {
   const std::vector<std::string>& tags() const { return tags_; }
   /// Layer number by name, or -1.
   int LayerNumber(std::string_view name) const;
+  /// Templates (resource paths) read and parsed beside the first frames.
+  const std::vector<std::string>& readAheadTemplates() const { return readAheadTemplates_; }
 
  private:
   std::vector<std::string> scenes_;
   std::vector<std::string> sortingLayers_{"Default"};
   std::vector<std::string> tags_;
   std::vector<std::pair<int, std::string>> layers_;
+  std::vector<std::string> readAheadTemplates_;
 };
 
 }  // namespace engine

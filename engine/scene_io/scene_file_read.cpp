@@ -60,6 +60,12 @@ AssetNames SceneAssetNames(const nlohmann::json& document) {
   return names;
 }
 
+AssetNames ObjectAssetNames(const nlohmann::json& object) {
+  AssetNames names;
+  ListObjectAssets(object, names);
+  return names;
+}
+
 SceneFileRead::SceneFileRead(std::filesystem::path file, AssetPrefetcher prefetcher,
                              std::shared_ptr<BackgroundRelease> releaser)
     : file_(std::move(file)),

@@ -55,5 +55,7 @@ class SceneFileRead {
 
 /// The assets a scene document's components name, in document order.
 AssetNames SceneAssetNames(const nlohmann::json& document);
+/// The same for one object and its children (a template's root).
+AssetNames ObjectAssetNames(const nlohmann::json& object);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/storage/resources.h"
 
+#include <algorithm>
+#include <exception>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -26,6 +28,26 @@ std::string StripByteOrderMark(std::string text) {
     text.erase(0, 3);
   }
   return text;
+}
+
+// The worker's half of ReadTemplatesAhead: only files, parsing and worker
+// loaders, and nothing logged (the frame thread loads a failure again).
+std::vector<TemplateRead> ReadTemplates(const std::filesystem::path& resourcesFolder,
+                                        const std::vector<std::string>& paths,
+                                        const AssetPrefetcher& prefetcher,
+                                        const ObjectAssetLister& listAssets) {
+  std::vector<TemplateRead> reads;
+  for (const std::string& path : paths) {
+    if (!IsContainedRelativePath(path)) continue;
+    auto text = ReadWholeFile(resourcesFolder / (path + ".json"));
+    if (!text) continue;
+    auto root = nlohmann::json::parse(StripByteOrderMark(std::move(*text)), nullptr, false);
+    if (!root.is_object()) continue;
+    TemplateRead read{path, std::make_shared<const nlohmann::json>(std::move(root)), {}};
+    read.assets = prefetcher.Load(listAssets(*read.root));
+    reads.push_back(std::move(read));
+  }
+  return reads;
 }
 
 }  // namespace
@@ -73,8 +95,48 @@ std::optional<std::string> Resources::LoadText(std::string_view path) const {
   return std::nullopt;
 }
 
+void Resources::ReadTemplatesAhead(std::vector<std::string> paths, ObjectAssetLister listAssets) {
+  AssetPrefetcher prefetcher = Prefetcher();
+  // Bytes read ahead serve only the build they were read for; a copy of a
+  // template may be made long after this.
+  prefetcher.fileTypes_.clear();
+  templatesAsked_ = paths;
+  templatesAhead_ = std::async(std::launch::async,
+                               [folder = folders_.readOnly() / "resources", paths = std::move(paths),
+                                prefetcher = std::move(prefetcher), listAssets = std::move(listAssets)] {
+                                 return ReadTemplates(folder, paths, prefetcher, listAssets);
+                               });
+}
+
+void Resources::WaitForTemplatesReadAhead() const {
+  if (templatesAhead_.valid()) templatesAhead_.wait();
+}
+
+std::optional<TemplateRead> Resources::TakeTemplateRead(std::string_view path) {
+  const bool asked = std::find(templatesAsked_.begin(), templatesAsked_.end(), path) != templatesAsked_.end();
+  if (asked && templatesAhead_.valid()) {
+    try {
+      templatesRead_ = templatesAhead_.get();
+    } catch (const std::exception&) {
+      templatesRead_.clear();  // out of memory on the worker: loaded as ever
+    }
+  }
+  const auto it = std::find_if(templatesRead_.begin(), templatesRead_.end(),
+                               [path](const TemplateRead& read) { return read.path == path; });
+  if (it == templatesRead_.end()) return std::nullopt;
+  TemplateRead read = std::move(*it);
+  templatesRead_.erase(it);
+  return read;
+}
+
 std::shared_ptr<const Prefab> Resources::LoadPrefab(std::string_view path) {
   if (auto it = prefabs_.find(path); it != prefabs_.end()) return it->second;
+  if (auto read = TakeTemplateRead(path)) {
+    Adopt(std::move(read->assets));
+    auto prefab = std::make_shared<const Prefab>(Prefab{std::move(read->path), std::move(read->root)});
+    prefabs_.emplace(prefab->path, prefab);
+    return prefab;
+  }
   const auto text = LoadText(path);
   if (!text) {
     LogError("Template '{}' not found", path);

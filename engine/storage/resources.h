@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -70,7 +71,8 @@ struct AssetKeyHash {
   template <typename Path>
   std::size_t operator()(const std::pair<std::type_index, Path>& key) const {
     const std::size_t type = key.first.hash_code();
-    return type ^ (std::hash<std::string_view>{}(key.second) + 0x9e3779b97f4a7c15ULL + (type << 6) + (type >> 2));
+    return type ^
+           (std::hash<std::string_view>{}(key.second) + 0x9e3779b97f4a7c15ULL + (type << 6) + (type >> 2));
   }
 };
 struct AssetKeyEqual {
@@ -84,7 +86,8 @@ struct AssetKeyEqual {
 
 /// Values by asset key.
 template <typename V>
-using AssetMap = std::unordered_map<AssetKey, V, resources_detail::AssetKeyHash, resources_detail::AssetKeyEqual>;
+using AssetMap =
+    std::unordered_map<AssetKey, V, resources_detail::AssetKeyHash, resources_detail::AssetKeyEqual>;
 
 /// An asset loaded off the frame thread, for Resources::Adopt.
 struct PrefetchedAsset {
@@ -125,6 +128,18 @@ class AssetPrefetcher {
   std::set<AssetKey> cached_;
 };
 
+/// Lists the assets an object tree's components name (the scene reader's
+/// ObjectAssetNames); a template read ahead loads them with it.
+using ObjectAssetLister = std::function<AssetNames(const nlohmann::json& object)>;
+
+/// A template read and parsed off the frame thread, with the assets its
+/// components name that a worker may load.
+struct TemplateRead {
+  std::string path;
+  std::shared_ptr<const nlohmann::json> root;
+  PrefetchedAssets assets;
+};
+
 class Resources {
  public:
   explicit Resources(const DataFolders& folders);
@@ -135,6 +150,18 @@ class Resources {
   /// The template at resources/<path>.json; null (and a log line) when
   /// missing or invalid.
   std::shared_ptr<const Prefab> LoadPrefab(std::string_view path);
+
+  /// Reads and parses these templates on a worker thread, and loads there
+  /// what their components name through the worker loaders (image files
+  /// are still read when a copy is made). The first LoadPrefab of one of
+  /// them waits for the worker and takes its result; a template the worker
+  /// could not read or parse is loaded there as ever, and logged then.
+  /// Templates made by code in a scene's first frame (a transition overlay,
+  /// a heads-up display) otherwise make that frame read and parse them.
+  void ReadTemplatesAhead(std::vector<std::string> paths, ObjectAssetLister listAssets);
+  /// Blocks until the templates asked to be read ahead are read, without
+  /// taking them.
+  void WaitForTemplatesReadAhead() const;
 
   /// A file of the content folder; none for paths that leave it.
   std::optional<std::filesystem::path> ContentFile(std::string_view relative) const;
@@ -169,6 +196,12 @@ class Resources {
   AssetMap<std::shared_ptr<void>> assets_;
   AssetMap<std::string> readAhead_;
   std::function<void()> beforeUnload_;
+  std::vector<std::string> templatesAsked_;
+  std::vector<TemplateRead> templatesRead_;  // taken from the worker, not yet asked for
+  // Last, so that it is destroyed first: its destructor waits for the worker.
+  std::future<std::vector<TemplateRead>> templatesAhead_;
+
+  std::optional<TemplateRead> TakeTemplateRead(std::string_view path);
 };
 
 /// Whether a relative path stays inside its folder (no "..", not absolute,

@@ -140,6 +140,19 @@ class scene_assets : public testing_support::EngineTest {  // NOLINT(readability
     std::filesystem::create_directories(content() / "notes");
     std::ofstream(content() / "notes" / name) << text;
   }
+  std::filesystem::path TemplateFile(const std::string& path) {
+    return content() / "resources" / (path + ".json");
+  }
+  void WriteTemplate(const std::string& path, const std::string& json) {
+    std::filesystem::create_directories(TemplateFile(path).parent_path());
+    std::ofstream(TemplateFile(path)) << json;
+  }
+  // Restarts the engine on a project that reads these templates ahead.
+  void StartReadingAhead(const std::string& templatesJson) {
+    testing_support::WriteProject(content(),
+                                  R"({"scenes": ["A", "B"], "readAheadTemplates": )" + templatesJson + "}");
+    Restart();
+  }
   NoteHolder* Holder(const std::string& object) {
     engine::GameObject* go = engine().world().Find(object);
     return go != nullptr ? go->GetComponent<NoteHolder>() : nullptr;
@@ -374,6 +387,58 @@ TEST_F(scene_assets, AHeldBackgroundLoadStillHoldsAndSwapsWithItsAssets) {
   ASSERT_NE(Holder("Holder"), nullptr);
   EXPECT_EQ(Holder("Holder")->p_Note, engine().resources().Load<Note>("notes/a.txt"));
   EXPECT_EQ(Journal().Loads("a.txt"), 1);
+}
+
+// The templates the project names are read while the game starts: their
+// text, and the assets of theirs a worker may load, are in hand before the
+// first copy is asked for, in a frame that has no time for them.
+TEST_F(scene_assets, TemplatesReadAheadNeedNeitherTheirFilesNorTheirAssetsFilesWhenCopied) {
+  WriteNote("t.txt", "read at the start");
+  WriteTemplate("UI/Hud", R"({"name": "Hud", "components": [{"type": "NoteHolder",
+    "fields": {"p_Note": {"asset": "notes/t.txt"}}}]})");
+  WriteTemplate("UI/Other", R"({"name": "Other"})");
+  StartReadingAhead(R"(["UI/Hud", 7])");
+  engine().resources().WaitForTemplatesReadAhead();
+  std::filesystem::remove(TemplateFile("UI/Hud"));
+  std::filesystem::remove(content() / "notes" / "t.txt");
+
+  const auto hud = engine().resources().LoadPrefab("UI/Hud");
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(engine().resources().LoadPrefab("UI/Hud"), hud);
+  ASSERT_NE(engine::Instantiate(*hud), nullptr);
+  ASSERT_NE(Holder("Hud"), nullptr);
+  ASSERT_NE(Holder("Hud")->p_Note, nullptr);
+  EXPECT_EQ(Holder("Hud")->p_Note->text, "read at the start");
+  EXPECT_EQ(Journal().Loads("t.txt"), 1);
+  EXPECT_NE(Journal().Thread("t.txt"), std::this_thread::get_id());
+
+  // One the project does not name is read when asked, as ever.
+  const auto other = engine().resources().LoadPrefab("UI/Other");
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other->root->value("name", ""), "Other");
+}
+
+TEST_F(scene_assets, ATemplateTheStartCouldNotReadIsLoadedWhenAskedAndOnlyThenLogged) {
+  WriteTemplate("UI/Broken", "{ not json");
+  std::vector<std::string> startErrors;
+  {
+    const engine::LogCapture capture;
+    StartReadingAhead(R"(["UI/Late", "UI/Broken", "../Outside"])");
+    engine().resources().WaitForTemplatesReadAhead();
+    startErrors = Errors(capture);
+  }
+  EXPECT_TRUE(startErrors.empty());
+
+  WriteTemplate("UI/Late", R"({"name": "Late"})");  // written after the start read
+  const auto late = engine().resources().LoadPrefab("UI/Late");
+  ASSERT_NE(late, nullptr);
+  EXPECT_EQ(late->root->value("name", ""), "Late");
+
+  const engine::LogCapture capture;
+  EXPECT_EQ(engine().resources().LoadPrefab("UI/Broken"), nullptr);
+  EXPECT_EQ(engine().resources().LoadPrefab("../Outside"), nullptr);
+  EXPECT_EQ(Errors(capture), (std::vector<std::string>{"Template 'UI/Broken' is not a JSON object",
+                                                       "Template '../Outside' not found"}));
 }
 
 }  // namespace
