@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/core/component_cast.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -22,9 +23,9 @@ void RenderSystem::FindSources() {
   sources_.clear();
   for (GameObject* object : ObjectsInSceneOrder()) {
     for (const auto& owned : object->components()) {
-      if (const auto* drawable = dynamic_cast<const IDrawable*>(owned.get())) {
+      if (const IDrawable* drawable = ComponentCast<IDrawable>(*owned)) {
         sources_.push_back({owned.get(), object, drawable, nullptr});
-      } else if (const auto* parts = dynamic_cast<const IDrawableParts*>(owned.get())) {
+      } else if (const IDrawableParts* parts = ComponentCast<IDrawableParts>(*owned)) {
         sources_.push_back({owned.get(), object, nullptr, parts});
       }
     }

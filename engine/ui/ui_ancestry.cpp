@@ -1,5 +1,6 @@
 #include "engine/ui/ui_ancestry.h"
 
+#include "engine/core/component_cast.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -23,9 +24,9 @@ UiAncestry UiAncestry::Of(const GameObject& object) {
   UiAncestry out;
   for (const Transform* t = object.transform(); t != nullptr; t = t->parent()) {
     for (const auto& owned : t->gameObject()->components()) {
-      if (auto* canvas = dynamic_cast<Canvas*>(owned.get())) {
+      if (Canvas* canvas = ComponentCast<Canvas>(*owned)) {
         out.canvases.push_back(canvas);
-      } else if (auto* group = dynamic_cast<CanvasGroup*>(owned.get())) {
+      } else if (CanvasGroup* group = ComponentCast<CanvasGroup>(*owned)) {
         out.groups.push_back(group);
       }
     }
