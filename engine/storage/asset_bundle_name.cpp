@@ -1,6 +1,8 @@
 #include "engine/storage/asset_bundle_name.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 #include "engine/core/log.h"
 #include "engine/storage/resources.h"
@@ -17,15 +19,31 @@ bool IsPlainBundlePart(std::string_view part) {
   return !part.empty() && std::all_of(part.begin(), part.end(), IsNameChar);
 }
 
-// Whether `inner` is `outer` or lies below it, after resolving "." and ".."
-// and any symbolic links that exist on disk.
-bool LiesInside(const std::filesystem::path& inner, const std::filesystem::path& outer) {
+// `path` with "." and ".." resolved, and any symbolic links that exist on
+// disk; none when that fails.
+std::optional<std::filesystem::path> Resolved(const std::filesystem::path& path) {
   std::error_code ec;
-  const auto in = std::filesystem::weakly_canonical(inner, ec).lexically_normal();
-  if (ec) return false;
-  const auto out = std::filesystem::weakly_canonical(outer, ec).lexically_normal();
-  if (ec) return false;
-  const auto rel = in.lexically_relative(out);
+  auto resolved = std::filesystem::weakly_canonical(path, ec).lexically_normal();
+  if (ec) return std::nullopt;
+  return resolved;
+}
+
+// The same for a folder of the read-only content, found once per folder: the
+// content does not change while the game runs, and each resolution costs a
+// system call or two per part of the path.
+std::optional<std::filesystem::path> ResolvedFolder(const std::filesystem::path& folder) {
+  static std::mutex mutex;
+  static std::map<std::filesystem::path, std::filesystem::path> known;
+  const std::lock_guard lock(mutex);
+  if (auto it = known.find(folder); it != known.end()) return it->second;
+  auto resolved = Resolved(folder);
+  if (resolved) known.emplace(folder, *resolved);  // a failure is tried again
+  return resolved;
+}
+
+// Whether resolved path `inner` is `outer` or lies below it.
+bool LiesInside(const std::filesystem::path& inner, const std::filesystem::path& outer) {
+  const auto rel = inner.lexically_relative(outer);
   return !rel.empty() && *rel.begin() != "..";
 }
 
@@ -67,7 +85,11 @@ std::optional<std::filesystem::path> ResolveBundlePath(const std::filesystem::pa
   }
   const std::filesystem::path base = readOnly / std::string(baseFolder);
   std::filesystem::path file = base / std::string(name);
-  if (!LiesInside(file, base) || !LiesInside(base, readOnly)) {
+  const auto root = ResolvedFolder(readOnly);
+  const auto resolvedBase = ResolvedFolder(base);
+  const auto resolvedFile = Resolved(file);
+  if (!root || !resolvedBase || !resolvedFile || !LiesInside(*resolvedFile, *resolvedBase) ||
+      !LiesInside(*resolvedBase, *root)) {
     LogError("Bundle '{}' resolves outside its folder", Printable(name));
     return std::nullopt;
   }

@@ -110,13 +110,24 @@ TEST_F(storage, BaseFolderOutsideTheReadOnlyFolderIsRefused) {
 }
 
 TEST_F(storage, BundleNameThroughASymlinkOutOfTheFolderIsRefused) {
-  testing_support::TempFolder root;
-  testing_support::TempFolder outside;
-  std::filesystem::create_directories(root.path() / "bundles");
-  std::filesystem::create_directory_symlink(outside.path(), root.path() / "bundles" / "escape");
-  engine::LogCapture log;
-  EXPECT_FALSE(ResolveBundlePath(root.path(), "bundles", "escape/part"));
-  EXPECT_TRUE(log.Contains("outside its folder", engine::LogLevel::Error));
+  // The folders' resolved forms are kept once found; the bundle's own path
+  // is resolved at every request, so a link made after the folder was
+  // resolved is refused all the same.
+  for (const bool resolvedBefore : {false, true}) {
+    SCOPED_TRACE(resolvedBefore ? "folder resolved before the link" : "link there from the start");
+    testing_support::TempFolder root;
+    testing_support::TempFolder outside;
+    std::filesystem::create_directories(root.path() / "bundles");
+    if (resolvedBefore) {
+      const auto inside = ResolveBundlePath(root.path(), "bundles", "escape/part");
+      ASSERT_TRUE(inside);
+      EXPECT_EQ(*inside, root.path() / "bundles" / "escape" / "part");
+    }
+    std::filesystem::create_directory_symlink(outside.path(), root.path() / "bundles" / "escape");
+    engine::LogCapture log;
+    EXPECT_FALSE(ResolveBundlePath(root.path(), "bundles", "escape/part"));
+    EXPECT_TRUE(log.Contains("outside its folder", engine::LogLevel::Error));
+  }
 }
 
 TEST_F(storage, OnlyTheBundleNameIsLowerCasedAsciiWhateverTheLocale) {
