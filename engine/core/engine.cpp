@@ -74,6 +74,7 @@ bool Engine::running() { return g_current != nullptr; }
 void Engine::Step(float dt) {
   clock_.BeginFrame(dt);
   world_->ReleaseDestroyedScene();
+  resources_->ReleaseUnloadedAssets();
   scenes_->ApplyPendingLoad();
   world_->RunStarts();
   RunFixedSteps(dt);

@@ -232,7 +232,14 @@ void Resources::Adopt(PrefetchedAssets prefetched) {
 
 void Resources::UnloadUnusedAssets() {
   if (beforeUnload_) beforeUnload_();
-  std::erase_if(assets_, [](const auto& kv) { return kv.second.use_count() == 1; });
+  for (auto it = assets_.begin(); it != assets_.end();) {
+    if (it->second.use_count() == 1) {
+      unloaded_.push_back(std::move(it->second));
+      it = assets_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 }  // namespace engine

@@ -181,9 +181,14 @@ class Resources {
   void Adopt(PrefetchedAssets prefetched);
   /// Forgets the files read ahead that no load asked for.
   void DropReadAhead() { readAhead_.clear(); }
-  /// Drops cached assets that nothing else holds, once `beforeUnload` has
-  /// run.
+  /// Drops from the cache the assets that nothing else holds, once
+  /// `beforeUnload` has run. They are freed by ReleaseUnloadedAssets,
+  /// which the engine calls as each frame begins: the game unloads as it
+  /// leaves a scene, inside the load frame, and freeing large assets makes
+  /// the allocator tidy the whole heap.
   void UnloadUnusedAssets();
+  /// Frees what UnloadUnusedAssets dropped.
+  void ReleaseUnloadedAssets() { unloaded_.clear(); }
   /// Runs at the start of every UnloadUnusedAssets: the engine frees there
   /// the objects whose memory it keeps past their destruction (the last
   /// scene's), so that what only they held counts as unused.
@@ -194,6 +199,7 @@ class Resources {
   const DataFolders& folders_;
   std::map<std::string, std::shared_ptr<const Prefab>, std::less<>> prefabs_;
   AssetMap<std::shared_ptr<void>> assets_;
+  std::vector<std::shared_ptr<void>> unloaded_;  // dropped from the cache, freed at the next frame
   AssetMap<std::string> readAhead_;
   std::function<void()> beforeUnload_;
   std::vector<std::string> templatesAsked_;

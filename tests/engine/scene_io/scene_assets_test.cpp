@@ -314,10 +314,30 @@ TEST_F(scene_assets, WhatOnlyTheOldSceneHeldIsUnusedFromTheSwapOn) {
   bool unusedAtTheSwap = false;
   engine().scenes().sceneLoaded.Subscribe([&](const std::string&) {
     engine().resources().UnloadUnusedAssets();
-    unusedAtTheSwap = note.expired();
+    unusedAtTheSwap = engine().resources().Load<Note>("notes/a.txt") != note.lock();
   });
   Load("B", false);
   EXPECT_TRUE(unusedAtTheSwap);
+}
+
+TEST_F(scene_assets, UnloadedAssetsLeaveTheCacheAtOnceAndAreFreedAsTheNextFrameBegins) {
+  WriteNote("a.txt", "a");
+  WriteNote("b.txt", "b");
+  std::weak_ptr<Note> unused = engine().resources().Load<Note>("notes/a.txt");
+  const std::shared_ptr<Note> held = engine().resources().Load<Note>("notes/b.txt");
+  const std::size_t cached = engine().resources().cachedAssetCount();
+
+  engine().resources().UnloadUnusedAssets();
+  EXPECT_EQ(engine().resources().cachedAssetCount(), cached - 1);
+  EXPECT_FALSE(unused.expired());  // kept for the rest of the frame
+  EXPECT_EQ(engine().resources().Load<Note>("notes/b.txt"), held);
+  const std::shared_ptr<Note> again = engine().resources().Load<Note>("notes/a.txt");
+  EXPECT_NE(again, unused.lock());  // loaded anew, not taken back
+  EXPECT_EQ(Journal().Loads("a.txt"), 2);
+
+  Frame();
+  EXPECT_TRUE(unused.expired());
+  EXPECT_EQ(engine().resources().Load<Note>("notes/a.txt"), again);
 }
 
 TEST_F(scene_assets, AnAssetCachedBeforeTheLoadKeepsItsObject) {
