@@ -269,14 +269,23 @@ class StructBuilder {
   }
 
  private:
+  // Shorter names first, then by their bytes: the lengths alone settle most
+  // comparisons, with no look at the characters.
+  static bool Before(std::string_view a, std::string_view b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+  }
   struct ByName {
     const std::vector<Entry>& fields;
-    bool operator()(std::size_t field, std::string_view name) const { return fields[field].name < name; }
-    bool operator()(std::string_view name, std::size_t field) const { return name < fields[field].name; }
+    bool operator()(std::size_t field, std::string_view name) const {
+      return Before(fields[field].name, name);
+    }
+    bool operator()(std::string_view name, std::size_t field) const {
+      return Before(name, fields[field].name);
+    }
   };
 
   std::vector<Entry> fields_;
-  std::vector<std::size_t> byName_;  // indices into fields_, by name
+  std::vector<std::size_t> byName_;  // indices into fields_, ordered by Before
 };
 
 template <typename S>
