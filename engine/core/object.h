@@ -2,7 +2,9 @@
 
 // The base of everything the engine can destroy: game objects, components
 // and assets. Weak handles (Ref) observe an object's life block, which the
-// object clears when it dies.
+// object clears when it dies. Most objects never get a handle, so the
+// block is made on the first request: a scene build then allocates one
+// block less per object and component.
 
 #include <cstdint>
 #include <memory>
@@ -30,17 +32,24 @@ class Object {
   /// Unique within a process run.
   std::int64_t instance_id() const { return instanceId_; }
 
-  const std::shared_ptr<ObjectLife>& life() const { return life_; }
+  /// The block weak handles share; its object reads null once this one is
+  /// destroyed. Made on the first call, so call it from the thread that
+  /// owns the object (the frame thread, for anything in a scene).
+  const std::shared_ptr<ObjectLife>& life() const;
+  /// Whether the engine has destroyed this object (its memory may stay a
+  /// while longer).
+  bool destroyed() const { return destroyed_; }
 
  protected:
   /// Makes every Ref to this object read as null (called when the engine
   /// destroys it, before the memory goes).
-  void MarkDead() { life_->object = nullptr; }
+  void MarkDead();
 
  private:
   std::string name_;
   std::int64_t instanceId_;
-  std::shared_ptr<ObjectLife> life_;
+  mutable std::shared_ptr<ObjectLife> life_;
+  bool destroyed_ = false;
 };
 
 }  // namespace engine

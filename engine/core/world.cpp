@@ -64,14 +64,14 @@ void World::EndBatch(const std::vector<GameObject*>& createdRoots) {
   if (--batchDepth_ > 0) return;
   for (const auto& o : objects_) o->creating_ = false;
   for (GameObject* root : createdRoots) {
-    if (root->life()->object != nullptr && root->activeInHierarchy_) Activate(*root);
+    if (!root->destroyed() && root->activeInHierarchy_) Activate(*root);
   }
 }
 
 const std::vector<GameObject*>& World::roots() const {
   if (deadRoots_) {
     deadRoots_ = false;
-    std::erase_if(roots_, [](const GameObject* o) { return o->life()->object == nullptr; });
+    std::erase_if(roots_, [](const GameObject* o) { return o->destroyed(); });
   }
   return roots_;
 }
@@ -126,7 +126,7 @@ void World::Refresh(Component& c) {
 
 void World::RefreshComponentsOf(const std::vector<GameObject*>& objects) {
   for (GameObject* go : objects) {
-    if (go->life()->object == nullptr) continue;
+    if (go->destroyed()) continue;
     for (auto& c : go->components_) Refresh(*c);
   }
 }
@@ -145,7 +145,7 @@ void World::Activate(GameObject& root) {
     if (go.activeInHierarchy_ && !go.creating_) woken.push_back(&go);
   });
   for (GameObject* go : woken) {
-    if (go->life()->object == nullptr || go->pendingDestroy_ || !go->activeInHierarchy_) continue;
+    if (go->destroyed() || go->pendingDestroy_ || !go->activeInHierarchy_) continue;
     // Components added by these callbacks are notified by their own Attach.
     const std::size_t count = go->components_.size();
     for (std::size_t i = 0; i < count && i < go->components_.size(); ++i) {
@@ -263,7 +263,7 @@ void World::FlushQueue() {
 }
 
 void World::DestroyObjectNow(GameObject& object) {
-  if (object.life()->object == nullptr) return;
+  if (object.destroyed()) return;
   std::vector<GameObject*> subtree;
   Preorder(object, [&](GameObject& g) {
     g.pendingDestroy_ = true;
@@ -304,7 +304,7 @@ void World::DestroyObjectNow(GameObject& object) {
 }
 
 void World::DestroyComponentNow(Component& component) {
-  if (component.life()->object == nullptr) return;
+  if (component.destroyed()) return;
   GameObject* go = component.gameObject_;
   Engine::current().routines().StopOwnedBy(component);
   if (component.enableNotified_) {
@@ -337,7 +337,7 @@ void World::CompactLists(bool keepMemory) {
   if (objectsDirty_) {
     objectsDirty_ = false;
     roots();  // drops the dead roots before their memory goes
-    const auto dead = [](const std::unique_ptr<GameObject>& o) { return o->life()->object == nullptr; };
+    const auto dead = [](const std::unique_ptr<GameObject>& o) { return o->destroyed(); };
     if (keepMemory) {
       for (auto& o : objects_) {
         if (dead(o)) destroyedScene_.push_back(std::move(o));

@@ -70,7 +70,6 @@ class Texture2D : public Object {
 
   /// Frees the pixels; the texture reads as destroyed and draws nothing.
   void Destroy();
-  bool destroyed() const { return life()->object == nullptr; }
 
   /// Bytes per pixel of a format.
   static int BytesPerPixel(TextureFormat format);

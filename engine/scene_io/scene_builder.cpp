@@ -1,5 +1,6 @@
 #include "engine/scene_io/scene_builder.h"
 
+#include <deque>
 #include <string_view>
 #include <unordered_map>
 
@@ -27,25 +28,32 @@ struct IdTable {
   }
 };
 
-// The file a build read, shared by every object it built.
-struct SourceFile {
-  std::string name;
+struct ObjectSource;
+
+// The objects one build made from one file's document. Their sources live
+// in one block, which keeps the document and the file's ids while any of
+// the objects lives: a build allocates a few chunks instead of one source
+// per object.
+struct BuiltFrom {
+  std::shared_ptr<const nlohmann::json> document;
+  std::string file;
   std::shared_ptr<IdTable> ids;
+  std::deque<ObjectSource> sources;
 };
 
-// What an object was built from, for its copies. The node points into the
-// file's document and keeps it alive, so building costs no copy of the data.
+// What an object was built from, for its copies: its node in the document.
 struct ObjectSource {
-  std::shared_ptr<const nlohmann::json> node;
-  std::shared_ptr<const SourceFile> file;
+  const nlohmann::json* node;
+  const BuiltFrom* build;
 };
 
 namespace {
 
 // One build of a file's objects: the context its fields read with and the
-// file its objects record as their source.
-std::shared_ptr<const SourceFile> PrepareContext(ReadContext& ctx, const std::string& file,
-                                                 std::shared_ptr<const IdTable> outer = nullptr) {
+// block its objects record their sources in.
+std::shared_ptr<BuiltFrom> PrepareBuild(ReadContext& ctx, const std::string& file,
+                                        std::shared_ptr<const nlohmann::json> document,
+                                        std::shared_ptr<const IdTable> outer = nullptr) {
   auto ids = std::make_shared<IdTable>();
   ids->outer = std::move(outer);
   ctx.file = file;
@@ -53,7 +61,7 @@ std::shared_ptr<const SourceFile> PrepareContext(ReadContext& ctx, const std::st
   ctx.loadAsset = [](std::type_index type, std::string_view path) {
     return Engine::current().resources().LoadAsset(type, path);
   };
-  return std::make_shared<const SourceFile>(SourceFile{file, std::move(ids)});
+  return std::make_shared<BuiltFrom>(BuiltFrom{std::move(document), file, std::move(ids), {}});
 }
 
 void ResolveReferences(ReadContext& ctx) {
@@ -85,11 +93,8 @@ bool ReadVector(const nlohmann::json& j, Vector3& out, float fill) {
 
 }  // namespace
 
-GameObject* SceneBuilder::BuildObject(const nlohmann::json& node,
-                                      const std::shared_ptr<const nlohmann::json>& document,
-                                      Transform* parent, ReadContext& ctx,
-                                      const std::shared_ptr<const SourceFile>& file,
-                                      std::optional<bool> active) {
+GameObject* SceneBuilder::BuildObject(const nlohmann::json& node, const std::shared_ptr<BuiltFrom>& build,
+                                      Transform* parent, ReadContext& ctx, std::optional<bool> active) {
   if (!node.is_object()) {
     LogError("{}: an object entry is not a JSON object", ctx.file);
     return nullptr;
@@ -103,7 +108,7 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& node,
       continue;
     }
     if (key == "id"sv && value.is_string()) {
-      file->ids->objects[value.get<std::string>()] = go;
+      build->ids->objects[value.get<std::string>()] = go;
     } else if (key == "active"sv && value.is_boolean()) {
       go->activeSelf_ = value.get<bool>();
       if (!go->activeSelf_) go->activeInHierarchy_ = false;
@@ -122,16 +127,17 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& node,
   if (auto t = node.find("transform"); t != node.end()) ReadTransform(*go, *t, ctx);
   if (auto cs = node.find("components"); cs != node.end()) {
     if (cs->is_array()) {
+      go->components_.reserve(go->components_.size() + cs->size());
       for (const auto& c : *cs) ReadComponent(*go, c, ctx);
     } else {
       LogError("{}: object '{}' has components that are not a list", ctx.file, name);
     }
   }
   if (auto children = node.find("children"); children != node.end() && children->is_array()) {
-    for (const auto& child : *children) BuildObject(child, document, go->transform(), ctx, file);
+    for (const auto& child : *children) BuildObject(child, build, go->transform(), ctx);
   }
-  go->source_ = std::make_shared<ObjectSource>(
-      ObjectSource{std::shared_ptr<const nlohmann::json>(document, &node), file});
+  go->source_ = std::shared_ptr<const ObjectSource>(
+      build, &build->sources.emplace_back(ObjectSource{&node, build.get()}));
   return go;
 }
 
@@ -243,11 +249,11 @@ bool SceneBuilder::BuildScene(std::shared_ptr<const nlohmann::json> document, co
   }
   World& world = Engine::current().world();
   ReadContext ctx;
-  const auto file = PrepareContext(ctx, sourceName);
+  const auto build = PrepareBuild(ctx, sourceName, std::move(document));
   std::vector<GameObject*> roots;
   world.BeginBatch();
   for (const auto& node : doc["objects"]) {
-    GameObject* go = BuildObject(node, document, nullptr, ctx, file);
+    GameObject* go = BuildObject(node, build, nullptr, ctx);
     if (go != nullptr) roots.push_back(go);
   }
   ResolveReferences(ctx);
@@ -258,9 +264,9 @@ bool SceneBuilder::BuildScene(std::shared_ptr<const nlohmann::json> document, co
 GameObject* SceneBuilder::Instantiate(const Prefab& prefab, Transform* parent) {
   World& world = Engine::current().world();
   ReadContext ctx;
-  const auto file = PrepareContext(ctx, prefab.path);
+  const auto build = PrepareBuild(ctx, prefab.path, prefab.root);
   world.BeginBatch();
-  GameObject* go = prefab.root ? BuildObject(*prefab.root, prefab.root, parent, ctx, file) : nullptr;
+  GameObject* go = prefab.root ? BuildObject(*prefab.root, build, parent, ctx) : nullptr;
   ResolveReferences(ctx);
   world.EndBatch(go != nullptr ? std::vector<GameObject*>{go} : std::vector<GameObject*>{});
   return go;
@@ -279,9 +285,9 @@ GameObject* SceneBuilder::Instantiate(const GameObject& original, Transform* par
   }
   const ObjectSource& source = *original.source_;
   ReadContext ctx;
-  const auto file = PrepareContext(ctx, source.file->name, source.file->ids);
+  const auto build = PrepareBuild(ctx, source.build->file, source.build->document, source.build->ids);
   world.BeginBatch();
-  GameObject* go = BuildObject(*source.node, source.node, parent, ctx, file, original.activeSelf());
+  GameObject* go = BuildObject(*source.node, build, parent, ctx, original.activeSelf());
   if (go != nullptr) {
     go->transform()->set_localPosition(original.transform()->localPosition());
     go->transform()->set_localEulerAngles(original.transform()->localEulerAngles());

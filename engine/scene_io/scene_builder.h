@@ -27,9 +27,9 @@ namespace engine {
 
 class GameObject;
 class Transform;
+struct BuiltFrom;
 struct Prefab;
 struct ReadContext;
-struct SourceFile;
 
 class SceneBuilder {
  public:
@@ -50,11 +50,10 @@ class SceneBuilder {
   static GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
 
  private:
-  /// Builds `node`, which lies inside `document`; `active`, when given,
-  /// takes the place of the node's own flag.
-  static GameObject* BuildObject(const nlohmann::json& node,
-                                 const std::shared_ptr<const nlohmann::json>& document, Transform* parent,
-                                 ReadContext& ctx, const std::shared_ptr<const SourceFile>& file,
+  /// Builds `node`, which lies inside the build's document; `active`, when
+  /// given, takes the place of the node's own flag.
+  static GameObject* BuildObject(const nlohmann::json& node, const std::shared_ptr<BuiltFrom>& build,
+                                 Transform* parent, ReadContext& ctx,
                                  std::optional<bool> active = std::nullopt);
   static void ReadTransform(GameObject& go, const nlohmann::json& node, ReadContext& ctx);
   static void ReadComponent(GameObject& go, const nlohmann::json& node, ReadContext& ctx);

@@ -137,6 +137,27 @@ TEST_F(scenes, LoadDestroysOldObjectsFirstThenCreatesAndNotifies) {
                                 "b:update", "b:late"}));
 }
 
+TEST_F(scenes, AHandleFirstTakenToAnObjectTheLoadDestroyedReadsNull) {
+  WriteScene("A", R"({"objects": [{"name": "a"}]})");
+  WriteScene("B", R"({"objects": [{"name": "b"}]})");
+  engine().scenes().LoadScene("A");
+  Frame();
+  engine::GameObject* old = engine().world().Find("a");
+  ASSERT_NE(old, nullptr);
+  engine::Ref<engine::GameObject> toOld;
+  engine::Ref<engine::GameObject> toNew;
+  // The old scene's memory stays until the next frame begins, so its
+  // objects can still be named here, though they are destroyed.
+  engine().scenes().sceneLoaded.Subscribe([&](const std::string&) {
+    toOld = old;
+    toNew = engine().world().Find("b");
+  });
+  engine().scenes().LoadScene("B");
+  Frame();
+  EXPECT_FALSE(toOld);
+  EXPECT_TRUE(toNew);
+}
+
 TEST_F(scenes, KeptObjectsSurviveLoads) {
   auto* kept = engine::GameObject::Create("kept");
   kept->DontDestroyOnLoad();
