@@ -32,6 +32,17 @@ namespace engine {
 class GameObject;
 class Component;
 
+/// A reference a field names ({"ref": id}), set once every object of the
+/// file exists. A record rather than a closure: a scene names hundreds.
+struct PendingRef {
+  std::string id;
+  std::string component;  ///< the component type asked for; empty for any
+  void* field;            ///< the Ref<T> the target goes into
+  /// Sets the field to the object found (null when none), or to its
+  /// component of the type asked for.
+  void (*assign)(void* field, GameObject* target, std::string_view component);
+};
+
 /// What a read needs beyond the value: where it comes from (for error
 /// messages) and how to resolve references once every object exists.
 struct ReadContext {
@@ -39,8 +50,9 @@ struct ReadContext {
   std::string object;  ///< the object being read
   /// Finds an object of the same file by its id (after creation).
   std::function<GameObject*(std::string_view id)> findObject;
-  /// Work that runs once all objects of the file exist.
-  std::vector<std::function<void()>> deferred;
+  /// The references read so far, resolved once all objects of the file
+  /// exist (the fields they go into must stay where they are till then).
+  std::vector<PendingRef> deferred;
   /// Loads an asset by type and path.
   std::function<std::shared_ptr<void>(std::type_index, std::string_view)> loadAsset;
 };
@@ -192,21 +204,27 @@ struct FieldTraits<Ref<T>> {
       out.reset();
       return true;
     }
-    if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string()) return false;
-    std::string id = j["ref"].get<std::string>();
-    std::string type =
-        j.contains("component") && j["component"].is_string() ? j["component"].get<std::string>() : "";
-    ctx.deferred.push_back([&out, id, type, find = ctx.findObject] {
-      GameObject* go = find ? find(id) : nullptr;
-      if constexpr (std::is_same_v<T, GameObject>) {
-        out = go;
-      } else {
-        Component* c = field_detail::FindComponent(
-            go, type, [](Component* candidate) { return dynamic_cast<T*>(candidate) != nullptr; });
-        out = dynamic_cast<T*>(c);
-      }
-    });
+    if (!j.is_object()) return false;
+    const auto id = j.find("ref");
+    if (id == j.end() || !id->is_string()) return false;
+    const auto type = j.find("component");
+    ctx.deferred.push_back(
+        PendingRef{id->template get<std::string>(),
+                   type != j.end() && type->is_string() ? type->template get<std::string>() : std::string(),
+                   &out, &Assign});
     return true;
+  }
+
+ private:
+  static void Assign(void* field, GameObject* go, std::string_view type) {
+    Ref<T>& out = *static_cast<Ref<T>*>(field);
+    if constexpr (std::is_same_v<T, GameObject>) {
+      out = go;
+    } else {
+      Component* c = field_detail::FindComponent(
+          go, type, [](Component* candidate) { return dynamic_cast<T*>(candidate) != nullptr; });
+      out = dynamic_cast<T*>(c);
+    }
   }
 };
 

@@ -1,6 +1,7 @@
 #include "engine/scene_io/scene_builder.h"
 
 #include <deque>
+#include <functional>
 #include <string_view>
 #include <unordered_map>
 
@@ -19,11 +20,16 @@ using std::string_view_literals::operator""sv;
 
 /// Objects of one file (or one copy) by their data id.
 struct IdTable {
-  std::unordered_map<std::string, Ref<GameObject>> objects;
+  // Looked up with views, so finding an id makes no string.
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
+  };
+  std::unordered_map<std::string, Ref<GameObject>, Hash, std::equal_to<>> objects;
   std::shared_ptr<const IdTable> outer;  // the original's file, for copies
 
   GameObject* Find(std::string_view id) const {
-    if (auto it = objects.find(std::string(id)); it != objects.end() && it->second) return it->second.get();
+    if (auto it = objects.find(id); it != objects.end() && it->second) return it->second.get();
     return outer ? outer->Find(id) : nullptr;
   }
 };
@@ -65,9 +71,11 @@ std::shared_ptr<BuiltFrom> PrepareBuild(ReadContext& ctx, const std::string& fil
 }
 
 void ResolveReferences(ReadContext& ctx) {
-  // Resolution may not add work, but take the list first to be safe.
-  auto deferred = std::move(ctx.deferred);
-  for (auto& resolve : deferred) resolve();
+  // Setting a field adds no reference, but take the list first to be safe.
+  const auto deferred = std::move(ctx.deferred);
+  for (const PendingRef& ref : deferred) {
+    ref.assign(ref.field, ctx.findObject ? ctx.findObject(ref.id) : nullptr, ref.component);
+  }
 }
 
 // A text key of a scene entry; a value of another type counts as absent.
