@@ -43,8 +43,9 @@ std::vector<TemplateRead> ReadTemplates(const std::filesystem::path& resourcesFo
     if (!text) continue;
     auto root = nlohmann::json::parse(StripByteOrderMark(std::move(*text)), nullptr, false);
     if (!root.is_object()) continue;
-    TemplateRead read{path, std::make_shared<const nlohmann::json>(std::move(root)), {}};
-    read.assets = prefetcher.Load(listAssets(*read.root));
+    TemplateRead read{path, std::make_shared<const nlohmann::json>(std::move(root)), {}, {}};
+    read.names = listAssets(*read.root);
+    read.assets = prefetcher.Load(read.names);
     reads.push_back(std::move(read));
   }
   return reads;
@@ -133,6 +134,7 @@ std::shared_ptr<const Prefab> Resources::LoadPrefab(std::string_view path) {
   if (auto it = prefabs_.find(path); it != prefabs_.end()) return it->second;
   if (auto read = TakeTemplateRead(path)) {
     Adopt(std::move(read->assets));
+    for (AssetName& name : read->names) templateAssets_.emplace(name.type, std::move(name.path));
     auto prefab = std::make_shared<const Prefab>(Prefab{std::move(read->path), std::move(read->root)});
     prefabs_.emplace(prefab->path, prefab);
     return prefab;
@@ -233,7 +235,7 @@ void Resources::Adopt(PrefetchedAssets prefetched) {
 void Resources::UnloadUnusedAssets() {
   if (beforeUnload_) beforeUnload_();
   for (auto it = assets_.begin(); it != assets_.end();) {
-    if (it->second.use_count() == 1) {
+    if (it->second.use_count() == 1 && !templateAssets_.contains(it->first)) {
       unloaded_.push_back(std::move(it->second));
       it = assets_.erase(it);
     } else {

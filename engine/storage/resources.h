@@ -133,10 +133,11 @@ class AssetPrefetcher {
 using ObjectAssetLister = std::function<AssetNames(const nlohmann::json& object)>;
 
 /// A template read and parsed off the frame thread, with the assets its
-/// components name that a worker may load.
+/// components name and those of them a worker may load.
 struct TemplateRead {
   std::string path;
   std::shared_ptr<const nlohmann::json> root;
+  AssetNames names;
   PrefetchedAssets assets;
 };
 
@@ -158,6 +159,9 @@ class Resources {
   /// could not read or parse is loaded there as ever, and logged then.
   /// Templates made by code in a scene's first frame (a transition overlay,
   /// a heads-up display) otherwise make that frame read and parse them.
+  /// What the components of a template taken from the worker name stays
+  /// cached once loaded (UnloadUnusedAssets leaves it): such a template is
+  /// copied again at every scene start, and its copies go with each scene.
   void ReadTemplatesAhead(std::vector<std::string> paths, ObjectAssetLister listAssets);
   /// Blocks until the templates asked to be read ahead are read, without
   /// taking them.
@@ -181,8 +185,8 @@ class Resources {
   void Adopt(PrefetchedAssets prefetched);
   /// Forgets the files read ahead that no load asked for.
   void DropReadAhead() { readAhead_.clear(); }
-  /// Drops from the cache the assets that nothing else holds, once
-  /// `beforeUnload` has run. They are freed by ReleaseUnloadedAssets,
+  /// Drops from the cache the assets that nothing else holds, but for
+  /// those of templates read ahead, once `beforeUnload` has run. They are freed by ReleaseUnloadedAssets,
   /// which the engine calls as each frame begins: the game unloads as it
   /// leaves a scene, inside the load frame, and freeing large assets makes
   /// the allocator tidy the whole heap.
@@ -204,6 +208,7 @@ class Resources {
   std::function<void()> beforeUnload_;
   std::vector<std::string> templatesAsked_;
   std::vector<TemplateRead> templatesRead_;  // taken from the worker, not yet asked for
+  std::set<AssetKey> templateAssets_;        // named by templates read ahead: never unloaded
   // Last, so that it is destroyed first: its destructor waits for the worker.
   std::future<std::vector<TemplateRead>> templatesAhead_;
 

@@ -438,6 +438,31 @@ TEST_F(scene_assets, TemplatesReadAheadNeedNeitherTheirFilesNorTheirAssetsFilesW
   EXPECT_EQ(other->root->value("name", ""), "Other");
 }
 
+// Such a template is copied again at each scene start, and its copies go
+// with each scene: what it names is not read again for every copy.
+TEST_F(scene_assets, WhatATemplateReadAheadNamesStaysCachedWhenItsCopiesAreGone) {
+  WriteNote("hud.txt", "hud");
+  WriteNote("other.txt", "other");
+  WriteTemplate("UI/Hud", R"({"name": "Hud", "components": [{"type": "NoteHolder",
+    "fields": {"p_Note": {"asset": "notes/hud.txt"}}}]})");
+  WriteTemplate("UI/Other", R"({"name": "Other", "components": [{"type": "NoteHolder",
+    "fields": {"p_Note": {"asset": "notes/other.txt"}}}]})");
+  StartReadingAhead(R"(["UI/Hud"])");
+  for (const char* path : {"UI/Hud", "UI/Other"}) {
+    const auto prefab = engine().resources().LoadPrefab(path);
+    ASSERT_NE(prefab, nullptr);
+    engine::Destroy(engine::Instantiate(*prefab));
+  }
+  Frame();
+  engine().resources().UnloadUnusedAssets();
+  Frame();
+
+  ASSERT_NE(engine::Instantiate(*engine().resources().LoadPrefab("UI/Hud")), nullptr);
+  ASSERT_NE(engine::Instantiate(*engine().resources().LoadPrefab("UI/Other")), nullptr);
+  EXPECT_EQ(Journal().Loads("hud.txt"), 1);
+  EXPECT_EQ(Journal().Loads("other.txt"), 2);
+}
+
 TEST_F(scene_assets, ATemplateTheStartCouldNotReadIsLoadedWhenAskedAndOnlyThenLogged) {
   WriteTemplate("UI/Broken", "{ not json");
   std::vector<std::string> startErrors;
