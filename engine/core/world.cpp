@@ -39,6 +39,8 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
   auto transform = std::make_unique<Transform>();
   transform->gameObject_ = go;
   go->transform_ = transform.get();
+  // Room for the transform and one more: most objects have a single component.
+  go->components_.reserve(2);
   go->components_.push_back(std::move(transform));
   if (parent != nullptr) {
     go->transform_->parent_ = parent;

@@ -107,8 +107,8 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& node, const std::sha
     LogError("{}: an object entry is not a JSON object", ctx.file);
     return nullptr;
   }
-  ctx.object = StringOr(node, "name", "GameObject");
-  GameObject* go = Engine::current().world().CreateObject(ctx.object, parent);
+  GameObject* go = Engine::current().world().CreateObject(StringOr(node, "name", "GameObject"), parent);
+  ctx.object = go->name();
   const std::string& name = go->name();
   for (const auto& [key, value] : node.items()) {
     if ((key == "name"sv && value.is_string()) || key == "children"sv || key == "components"sv ||
