@@ -67,6 +67,7 @@ class Transform : public Component {
 
  private:
   friend class GameObject;
+  friend class SceneBuilder;
   friend class World;
   void Detach();
 

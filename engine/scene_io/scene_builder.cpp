@@ -142,6 +142,7 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& node, const std::sha
     }
   }
   if (auto children = node.find("children"); children != node.end() && children->is_array()) {
+    go->transform()->children_.reserve(children->size());
     for (const auto& child : *children) BuildObject(child, build, go->transform(), ctx);
   }
   go->source_ = std::shared_ptr<const ObjectSource>(
