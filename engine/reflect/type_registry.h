@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/string_map.h"
 #include "engine/reflect/field_traits.h"
 
 namespace engine {
@@ -75,14 +76,9 @@ class TypeRegistry {
   const std::vector<std::unique_ptr<TypeInfo>>& types() const { return types_; }
 
  private:
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-
   std::vector<std::unique_ptr<TypeInfo>> types_;
   // Scene loads look a type up per component: by name and by C++ type.
-  std::unordered_map<std::string, const TypeInfo*, NameHash, std::equal_to<>> byName_;
+  StringMap<const TypeInfo*> byName_;
   std::unordered_map<std::type_index, const TypeInfo*> byType_;
 };
 

@@ -1,13 +1,12 @@
 #include "engine/scene_io/scene_builder.h"
 
 #include <deque>
-#include <functional>
 #include <string_view>
-#include <unordered_map>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/string_map.h"
 #include "engine/core/world.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/storage/file_io.h"
@@ -20,12 +19,7 @@ using std::string_view_literals::operator""sv;
 
 /// Objects of one file (or one copy) by their data id.
 struct IdTable {
-  // Looked up with views, so finding an id makes no string.
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
-  };
-  std::unordered_map<std::string, Ref<GameObject>, Hash, std::equal_to<>> objects;
+  StringMap<Ref<GameObject>> objects;
   std::shared_ptr<const IdTable> outer;  // the original's file, for copies
 
   GameObject* Find(std::string_view id) const {
