@@ -98,9 +98,6 @@ std::optional<std::string> Resources::LoadText(std::string_view path) const {
 
 void Resources::ReadTemplatesAhead(std::vector<std::string> paths, ObjectAssetLister listAssets) {
   AssetPrefetcher prefetcher = Prefetcher();
-  // Bytes read ahead serve only the build they were read for; a copy of a
-  // template may be made long after this.
-  prefetcher.fileTypes_.clear();
   templatesAsked_ = paths;
   templatesAhead_ = std::async(std::launch::async,
                                [folder = folders_.readOnly() / "resources", paths = std::move(paths),
@@ -133,6 +130,13 @@ std::optional<TemplateRead> Resources::TakeTemplateRead(std::string_view path) {
 std::shared_ptr<const Prefab> Resources::LoadPrefab(std::string_view path) {
   if (auto it = prefabs_.find(path); it != prefabs_.end()) return it->second;
   if (auto read = TakeTemplateRead(path)) {
+    // A copy may come long after the next scene's build has dropped what
+    // was read ahead for it, so the template's files wait apart.
+    for (PrefetchedFile& f : read->assets.files) {
+      templateFiles_.insert_or_assign(std::make_pair(f.name.type, std::move(f.name.path)),
+                                      std::move(f.bytes));
+    }
+    read->assets.files.clear();
     Adopt(std::move(read->assets));
     for (AssetName& name : read->names) templateAssets_.emplace(name.type, std::move(name.path));
     auto prefab = std::make_shared<const Prefab>(Prefab{std::move(read->path), std::move(read->root)});
@@ -165,10 +169,9 @@ std::shared_ptr<void> Resources::LoadAsset(std::type_index type, std::string_vie
     return nullptr;
   }
   std::shared_ptr<void> asset;
-  if (auto read = readAhead_.find(key); read != readAhead_.end() && loader->second.fromBytes) {
-    std::string bytes = std::move(read->second);
-    readAhead_.erase(read);
-    asset = loader->second.fromBytes(*file, std::move(bytes));
+  std::optional<std::string> bytes = loader->second.fromBytes ? TakeFileReadAhead(key) : std::nullopt;
+  if (bytes) {
+    asset = loader->second.fromBytes(*file, std::move(*bytes));
   } else {
     asset = loader->second.load(*file);
   }
@@ -178,6 +181,18 @@ std::shared_ptr<void> Resources::LoadAsset(std::type_index type, std::string_vie
   }
   assets_.emplace(AssetKey{type, std::string(path)}, asset);
   return asset;
+}
+
+std::optional<std::string> Resources::TakeFileReadAhead(
+    const std::pair<std::type_index, std::string_view>& key) {
+  for (AssetMap<std::string>* store : {&readAhead_, &templateFiles_}) {
+    if (auto it = store->find(key); it != store->end()) {
+      std::string bytes = std::move(it->second);
+      store->erase(it);
+      return bytes;
+    }
+  }
+  return std::nullopt;
 }
 
 AssetPrefetcher Resources::Prefetcher() const {

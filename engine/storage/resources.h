@@ -152,11 +152,12 @@ class Resources {
   /// missing or invalid.
   std::shared_ptr<const Prefab> LoadPrefab(std::string_view path);
 
-  /// Reads and parses these templates on a worker thread, and loads there
-  /// what their components name through the worker loaders (image files
-  /// are still read when a copy is made). The first LoadPrefab of one of
-  /// them waits for the worker and takes its result; a template the worker
-  /// could not read or parse is loaded there as ever, and logged then.
+  /// Reads and parses these templates on a worker thread, loads there what
+  /// their components name through the worker loaders and reads the files
+  /// of the rest (images), which wait until a copy asks for them. The first
+  /// LoadPrefab of one of them waits for the worker and takes its result; a
+  /// template the worker could not read or parse is loaded there as ever,
+  /// and logged then.
   /// Templates made by code in a scene's first frame (a transition overlay,
   /// a heads-up display) otherwise make that frame read and parse them.
   /// What the components of a template taken from the worker name stays
@@ -204,7 +205,8 @@ class Resources {
   std::map<std::string, std::shared_ptr<const Prefab>, std::less<>> prefabs_;
   AssetMap<std::shared_ptr<void>> assets_;
   std::vector<std::shared_ptr<void>> unloaded_;  // dropped from the cache, freed at the next frame
-  AssetMap<std::string> readAhead_;
+  AssetMap<std::string> readAhead_;              // read for the next build: dropped after it
+  AssetMap<std::string> templateFiles_;          // read for templates: kept until a copy asks
   std::function<void()> beforeUnload_;
   std::vector<std::string> templatesAsked_;
   std::vector<TemplateRead> templatesRead_;  // taken from the worker, not yet asked for
@@ -213,6 +215,8 @@ class Resources {
   std::future<std::vector<TemplateRead>> templatesAhead_;
 
   std::optional<TemplateRead> TakeTemplateRead(std::string_view path);
+  /// The bytes read ahead for an asset, taken from whichever store holds them.
+  std::optional<std::string> TakeFileReadAhead(const std::pair<std::type_index, std::string_view>& key);
 };
 
 /// Whether a relative path stays inside its folder (no "..", not absolute,

@@ -414,23 +414,31 @@ TEST_F(scene_assets, AHeldBackgroundLoadStillHoldsAndSwapsWithItsAssets) {
 // first copy is asked for, in a frame that has no time for them.
 TEST_F(scene_assets, TemplatesReadAheadNeedNeitherTheirFilesNorTheirAssetsFilesWhenCopied) {
   WriteNote("t.txt", "read at the start");
+  WriteNote("r.txt", "bytes read at the start");
   WriteTemplate("UI/Hud", R"({"name": "Hud", "components": [{"type": "NoteHolder",
-    "fields": {"p_Note": {"asset": "notes/t.txt"}}}]})");
+    "fields": {"p_Note": {"asset": "notes/t.txt"}, "p_ReadNote": {"asset": "notes/r.txt"}}}]})");
   WriteTemplate("UI/Other", R"({"name": "Other"})");
   StartReadingAhead(R"(["UI/Hud", 7])");
   engine().resources().WaitForTemplatesReadAhead();
   std::filesystem::remove(TemplateFile("UI/Hud"));
   std::filesystem::remove(content() / "notes" / "t.txt");
+  std::filesystem::remove(content() / "notes" / "r.txt");
 
   const auto hud = engine().resources().LoadPrefab("UI/Hud");
   ASSERT_NE(hud, nullptr);
   EXPECT_EQ(engine().resources().LoadPrefab("UI/Hud"), hud);
+  // A scene build between the start and the first copy drops what was read
+  // for that build, not what was read for the template.
+  engine().resources().DropReadAhead();
   ASSERT_NE(engine::Instantiate(*hud), nullptr);
   ASSERT_NE(Holder("Hud"), nullptr);
   ASSERT_NE(Holder("Hud")->p_Note, nullptr);
   EXPECT_EQ(Holder("Hud")->p_Note->text, "read at the start");
   EXPECT_EQ(Journal().Loads("t.txt"), 1);
   EXPECT_NE(Journal().Thread("t.txt"), std::this_thread::get_id());
+  ASSERT_NE(Holder("Hud")->p_ReadNote, nullptr);
+  EXPECT_EQ(Holder("Hud")->p_ReadNote->text, "bytes read at the start");
+  EXPECT_EQ(Journal().Thread("r.txt"), std::this_thread::get_id());  // made on the frame thread
 
   // One the project does not name is read when asked, as ever.
   const auto other = engine().resources().LoadPrefab("UI/Other");
