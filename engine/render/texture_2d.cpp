@@ -35,11 +35,21 @@ bool Texture2D::LoadImageAsync(std::span<const std::uint8_t> bytes) {
   width_ = size->first;
   height_ = size->second;
   format_ = TextureFormat::RGBA32;
-  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4u, 0);
+  pixels_.clear();
   ++version_;
   pendingLoad_ = ++loads_;
   arrivals->Ask(*this, pendingLoad_, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
   return true;
+}
+
+std::span<const std::uint8_t> Texture2D::pixelData() const {
+  // Only a blank texture has no pixels while it lives (a side is at least 1).
+  if (pixels_.empty() && !destroyed()) {
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) *
+                       static_cast<std::size_t>(BytesPerPixel(format_)),
+                   0);
+  }
+  return pixels_;
 }
 
 void Texture2D::Arrive(std::uint64_t load, std::optional<DecodedImage>& image) {

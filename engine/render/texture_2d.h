@@ -44,7 +44,7 @@ class Texture2D : public Object {
   TextureWrapMode wrapMode() const { return wrapMode_; }
   void set_wrapMode(TextureWrapMode mode) { wrapMode_ = mode; }
   /// Raw pixels, rows top to bottom (empty once destroyed).
-  std::span<const std::uint8_t> pixelData() const { return pixels_; }
+  std::span<const std::uint8_t> pixelData() const;
 
   /// Replaces size and pixels by a decoded PNG (becomes RGBA32) or JPEG
   /// (becomes RGB24). False, with the texture unchanged, for bytes that do
@@ -86,7 +86,9 @@ class Texture2D : public Object {
   TextureFormat format_;
   FilterMode filterMode_ = FilterMode::Bilinear;
   TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;
-  std::vector<std::uint8_t> pixels_;
+  // Empty while blank after LoadImageAsync: the zeros are written only if
+  // something reads them, since most images arrive before anything does.
+  mutable std::vector<std::uint8_t> pixels_;
   std::uint64_t version_ = 0;
   std::uint64_t loads_ = 0;        // background loads asked so far
   std::uint64_t pendingLoad_ = 0;  // the one whose pixels are on their way, or 0
