@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -25,12 +26,24 @@ std::shared_ptr<const nlohmann::json> ReadScene(const std::string& file) {
   return doc->is_discarded() ? nullptr : doc;
 }
 
-// Which half of each round counts.
-enum class Timed { kBuild, kDestroy, kBoth };
+// Which half of each round counts; a cold build starts with the caches
+// holding none of the scene's data or the builder's code, as after the
+// frames of another scene (in the game the document was also parsed on
+// another thread).
+enum class Timed { kBuild, kColdBuild, kDestroy, kBoth };
+
+// Writes a buffer well over this machine's caches, so that what a round
+// reads next comes from memory.
+void EvictCaches() {
+  static std::vector<char> buffer(std::size_t{64} << 20);
+  for (std::size_t i = 0; i < buffer.size(); i += 64) buffer[i] = static_cast<char>(buffer[i] + 1);
+  benchmark::DoNotOptimize(buffer.data());
+}
 
 void BM_Scene(benchmark::State& state, const std::string& file, Timed timed) {
   const bool buildTimed = timed != Timed::kDestroy;
-  const bool destroyTimed = timed != Timed::kBuild;
+  const bool cold = timed == Timed::kColdBuild;
+  const bool destroyTimed = timed == Timed::kDestroy || timed == Timed::kBoth;
   const auto data = std::filesystem::temp_directory_path() / ("pimble-bench-build-" + file);
   std::filesystem::remove_all(data);
   engine::SetConsoleLogLevel(engine::LogLevel::Error);
@@ -46,6 +59,11 @@ void BM_Scene(benchmark::State& state, const std::string& file, Timed timed) {
     world.ReleaseDestroyedScene();
     std::size_t objects = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+      if (cold) {
+        state.PauseTiming();
+        EvictCaches();
+        state.ResumeTiming();
+      }
       if (!buildTimed) state.PauseTiming();
       engine::SceneBuilder::BuildScene(doc, file);
       objects = world.AllObjects().size();
@@ -65,6 +83,9 @@ void BM_Scene(benchmark::State& state, const std::string& file, Timed timed) {
       ->Unit(benchmark::kMicrosecond);                                                    \
   BENCHMARK_CAPTURE(BM_Scene, label##_build, std::string(file), Timed::kBuild)            \
       ->Unit(benchmark::kMicrosecond);                                                    \
+  BENCHMARK_CAPTURE(BM_Scene, label##_build_cold, std::string(file), Timed::kColdBuild)   \
+      ->Unit(benchmark::kMicrosecond)                                                     \
+      ->Iterations(200); /* each round first writes the whole buffer */                   \
   BENCHMARK_CAPTURE(BM_Scene, label##_destroy, std::string(file), Timed::kDestroy)        \
       ->Unit(benchmark::kMicrosecond)
 
