@@ -33,11 +33,12 @@ class GameObject;
 class Component;
 
 /// A reference a field names ({"ref": id}), set once every object of the
-/// file exists. A record rather than a closure: a scene names hundreds.
+/// file exists. A record rather than a closure: a scene names hundreds. Its
+/// texts are views into the document read, which outlasts the build.
 struct PendingRef {
-  std::string id;
-  std::string component;  ///< the component type asked for; empty for any
-  void* field;            ///< the Ref<T> the target goes into
+  std::string_view id;
+  std::string_view component;  ///< the component type asked for; empty for any
+  void* field;                 ///< the Ref<T> the target goes into
   /// Sets the field to the object found (null when none), or to its
   /// component of the type asked for.
   void (*assign)(void* field, GameObject* target, std::string_view component);
@@ -208,10 +209,11 @@ struct FieldTraits<Ref<T>> {
     const auto id = j.find("ref");
     if (id == j.end() || !id->is_string()) return false;
     const auto type = j.find("component");
-    ctx.deferred.push_back(
-        PendingRef{id->template get<std::string>(),
-                   type != j.end() && type->is_string() ? type->template get<std::string>() : std::string(),
-                   &out, &Assign});
+    ctx.deferred.push_back(PendingRef{id->template get_ref<const std::string&>(),
+                                      type != j.end() && type->is_string()
+                                          ? std::string_view(type->template get_ref<const std::string&>())
+                                          : std::string_view(),
+                                      &out, &Assign});
     return true;
   }
 

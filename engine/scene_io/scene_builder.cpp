@@ -49,6 +49,14 @@ struct ObjectSource {
 
 namespace {
 
+// The pending references of a build, in a list kept from one build to the
+// next: a scene names up to hundreds, and growing a new list each time
+// (from cold memory, in a load frame) was about a twelfth of a build.
+std::vector<PendingRef>& SpareRefList() {
+  thread_local std::vector<PendingRef> spare;
+  return spare;
+}
+
 // One build of a file's objects: the context its fields read with and the
 // block its objects record their sources in.
 std::shared_ptr<BuiltFrom> PrepareBuild(ReadContext& ctx, const std::string& file,
@@ -57,6 +65,8 @@ std::shared_ptr<BuiltFrom> PrepareBuild(ReadContext& ctx, const std::string& fil
   auto ids = std::make_shared<IdTable>();
   ids->outer = std::move(outer);
   ctx.file = file;
+  ctx.deferred = std::move(SpareRefList());
+  ctx.deferred.clear();
   ctx.findObject = [ids](std::string_view id) { return ids->Find(id); };
   ctx.loadAsset = [](std::type_index type, std::string_view path) {
     return Engine::current().resources().LoadAsset(type, path);
@@ -66,10 +76,12 @@ std::shared_ptr<BuiltFrom> PrepareBuild(ReadContext& ctx, const std::string& fil
 
 void ResolveReferences(ReadContext& ctx) {
   // Setting a field adds no reference, but take the list first to be safe.
-  const auto deferred = std::move(ctx.deferred);
+  std::vector<PendingRef> deferred = std::move(ctx.deferred);
   for (const PendingRef& ref : deferred) {
     ref.assign(ref.field, ctx.findObject ? ctx.findObject(ref.id) : nullptr, ref.component);
   }
+  deferred.clear();
+  SpareRefList() = std::move(deferred);
 }
 
 // A text key of a scene entry; a value of another type counts as absent.
