@@ -125,11 +125,16 @@ struct FieldTraits<E> {
 };
 
 namespace field_detail {
+// Reads 'min' to 'max' numbers into `out`; false (with `out` partly
+// written) for any other value. Positions and scales are read by the
+// hundred in a build.
 inline bool Floats(const nlohmann::json& j, float* out, std::size_t min, std::size_t max) {
-  if (!j.is_array() || j.size() < min || j.size() > max) return false;
-  for (std::size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) return false;
-    out[i] = static_cast<float>(j[i].get<double>());
+  if (!j.is_array()) return false;
+  const auto& items = j.get_ref<const nlohmann::json::array_t&>();
+  if (items.size() < min || items.size() > max) return false;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!items[i].is_number()) return false;
+    out[i] = static_cast<float>(items[i].get<double>());
   }
   return true;
 }
@@ -283,9 +288,12 @@ class StructBuilder {
   /// keys of every value read, dozens of times in a scene.
   template <typename Visit>
   bool ForEachNamed(std::string_view name, Visit&& visit) const {
-    const auto [first, last] = std::equal_range(byName_.begin(), byName_.end(), name, ByName{fields_});
-    for (auto it = first; it != last; ++it) visit(fields_[*it]);
-    return first != last;
+    // One search for the first; names are seldom shared, so the rest are
+    // found by stepping on rather than by a second search.
+    const auto first = std::lower_bound(byName_.begin(), byName_.end(), name, ByName{fields_});
+    auto it = first;
+    for (; it != byName_.end() && fields_[*it].name == name; ++it) visit(fields_[*it]);
+    return it != first;
   }
 
  private:

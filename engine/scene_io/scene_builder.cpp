@@ -1,5 +1,6 @@
 #include "engine/scene_io/scene_builder.h"
 
+#include <array>
 #include <deque>
 #include <string_view>
 
@@ -96,12 +97,9 @@ bool ReadVector(const nlohmann::json& j, Vector3& out, float fill) {
     out = {fill == 0 ? out.x : v, fill == 0 ? out.y : v, fill == 0 ? v : out.z};
     return true;
   }
-  if (!j.is_array() || j.size() < 2 || j.size() > 3) return false;
-  for (const auto& e : j) {
-    if (!e.is_number()) return false;
-  }
-  out = {static_cast<float>(j[0].get<double>()), static_cast<float>(j[1].get<double>()),
-         j.size() == 3 ? static_cast<float>(j[2].get<double>()) : fill};
+  std::array<float, 3> v{0.0f, 0.0f, fill};
+  if (!field_detail::Floats(j, v.data(), 2, 3)) return false;
+  out = {v[0], v[1], v[2]};
   return true;
 }
 
