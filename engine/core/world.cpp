@@ -137,8 +137,8 @@ void World::Activate(GameObject& root) {
   // Refresh the cached hierarchy state first, then notify in scene order.
   const bool parentActive =
       root.transform()->parent() == nullptr || root.transform()->parent()->gameObject()->activeInHierarchy_;
-  std::vector<GameObject*> subtree = BorrowList();
-  std::vector<GameObject*> woken = BorrowList();
+  std::vector<GameObject*> subtree = spareLists_.Borrow();
+  std::vector<GameObject*> woken = spareLists_.Borrow();
   Preorder(root, [&](GameObject& go) {
     const Transform* p = go.transform()->parent();
     const bool above = (&go == &root) ? parentActive : p->gameObject()->activeInHierarchy_;
@@ -168,12 +168,12 @@ void World::Activate(GameObject& root) {
     }
   }
   RefreshComponentsOf(subtree);
-  GiveBack(std::move(woken));
-  GiveBack(std::move(subtree));
+  spareLists_.GiveBack(std::move(woken));
+  spareLists_.GiveBack(std::move(subtree));
 }
 
 void World::Deactivate(GameObject& root) {
-  std::vector<GameObject*> lost = BorrowList();
+  std::vector<GameObject*> lost = spareLists_.Borrow();
   Preorder(root, [&](GameObject& go) {
     if (go.activeInHierarchy_) lost.push_back(&go);
     go.activeInHierarchy_ = false;
@@ -189,19 +189,7 @@ void World::Deactivate(GameObject& root) {
     }
   }
   RefreshComponentsOf(lost);
-  GiveBack(std::move(lost));
-}
-
-std::vector<GameObject*> World::BorrowList() {
-  if (spareLists_.empty()) return {};
-  std::vector<GameObject*> list = std::move(spareLists_.back());
-  spareLists_.pop_back();
-  return list;
-}
-
-void World::GiveBack(std::vector<GameObject*> list) {
-  list.clear();
-  spareLists_.push_back(std::move(list));
+  spareLists_.GiveBack(std::move(lost));
 }
 
 void World::NotifyEnabledChanged(Component& c) {

@@ -13,6 +13,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/frame_list.h"
+#include "engine/core/spare_lists.h"
 
 namespace engine {
 
@@ -80,10 +81,6 @@ class World {
   /// state now asks; called after every change of that state.
   void Refresh(Component& c);
   void RefreshComponentsOf(const std::vector<GameObject*>& objects);
-  /// An empty list of objects, reusing one given back before: activation
-  /// walks each root of a build, and each walk used to allocate its lists.
-  std::vector<GameObject*> BorrowList();
-  void GiveBack(std::vector<GameObject*> list);
   /// Runs the destruction of everything requested (and requested by
   /// those callbacks in turn).
   void FlushQueue();
@@ -110,8 +107,9 @@ class World {
   std::vector<std::unique_ptr<Component>> componentGraveyard_;  // freed at the end of the flush
   bool objectsDirty_ = false;
   std::vector<std::unique_ptr<GameObject>> destroyedScene_;  // dead, freed at the next frame's start
-  // A stack of lists, since activation nests (an Awake may build more).
-  std::vector<std::vector<GameObject*>> spareLists_;
+  // Activation walks each root of a build, and each walk used to allocate
+  // its lists.
+  SpareLists<GameObject*> spareLists_;
   /// Which of the frame hooks a component type implements, found by casts
   /// at its first registration: a scene registers thousands of components
   /// of a few dozen types, and a failed cross-cast is costly.

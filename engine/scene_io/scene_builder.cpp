@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/spare_lists.h"
 #include "engine/core/string_map.h"
 #include "engine/core/world.h"
 #include "engine/reflect/type_registry.h"
@@ -50,11 +51,11 @@ struct ObjectSource {
 
 namespace {
 
-// The pending references of a build, in a list kept from one build to the
-// next: a scene names up to hundreds, and growing a new list each time
-// (from cold memory, in a load frame) was about a twelfth of a build.
-std::vector<PendingRef>& SpareRefList() {
-  thread_local std::vector<PendingRef> spare;
+// Lists for the pending references of builds: a scene names up to
+// hundreds, and growing a new list each time (from cold memory, in a load
+// frame) was about a twelfth of a build.
+SpareLists<PendingRef>& SpareRefLists() {
+  thread_local SpareLists<PendingRef> spare;
   return spare;
 }
 
@@ -66,8 +67,7 @@ std::shared_ptr<BuiltFrom> PrepareBuild(ReadContext& ctx, const std::string& fil
   auto ids = std::make_shared<IdTable>();
   ids->outer = std::move(outer);
   ctx.file = file;
-  ctx.deferred = std::move(SpareRefList());
-  ctx.deferred.clear();
+  ctx.deferred = SpareRefLists().Borrow();
   ctx.findObject = [ids](std::string_view id) { return ids->Find(id); };
   ctx.loadAsset = [](std::type_index type, std::string_view path) {
     return Engine::current().resources().LoadAsset(type, path);
@@ -81,8 +81,7 @@ void ResolveReferences(ReadContext& ctx) {
   for (const PendingRef& ref : deferred) {
     ref.assign(ref.field, ctx.findObject ? ctx.findObject(ref.id) : nullptr, ref.component);
   }
-  deferred.clear();
-  SpareRefList() = std::move(deferred);
+  SpareRefLists().GiveBack(std::move(deferred));
 }
 
 // A text key of a scene entry; a value of another type counts as absent.
