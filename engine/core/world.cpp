@@ -33,9 +33,13 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
   auto owned = std::unique_ptr<GameObject>(new GameObject());
   GameObject* go = owned.get();
   go->set_name(std::move(name));
-  go->creating_ = batchDepth_ > 0;
-  objects_.push_back(std::move(owned));
-  MarkHierarchyChanged();
+  go->creating_ = batchDepth_ > 0 || detached_ != nullptr;
+  if (detached_ != nullptr) {
+    detached_->objects.push_back(std::move(owned));
+  } else {
+    objects_.push_back(std::move(owned));
+    MarkHierarchyChanged();
+  }
   auto transform = std::make_unique<Transform>();
   transform->gameObject_ = go;
   go->transform_ = transform.get();
@@ -47,7 +51,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     parent->children_.push_back(go->transform_);
     go->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
   } else {
-    roots_.push_back(go);
+    if (detached_ == nullptr) roots_.push_back(go);
     go->activeInHierarchy_ = true;
   }
   return go;
@@ -70,6 +74,20 @@ void World::EndBatch(const std::vector<GameObject*>& createdRoots) {
   }
 }
 
+void World::BeginDetached(Detached& into) { detached_ = &into; }
+
+void World::EndDetached() { detached_ = nullptr; }
+
+void World::Adopt(Detached& detached) {
+  for (auto& o : detached.objects) {
+    if (o->transform()->parent() == nullptr) roots_.push_back(o.get());
+    objects_.push_back(std::move(o));
+  }
+  for (Component* c : detached.registrations) RegisterComponent(*c);
+  detached = {};
+  MarkHierarchyChanged();
+}
+
 const std::vector<GameObject*>& World::roots() const {
   if (deadRoots_) {
     deadRoots_ = false;
@@ -79,6 +97,10 @@ const std::vector<GameObject*>& World::roots() const {
 }
 
 void World::RegisterComponent(Component& c) {
+  if (detached_ != nullptr) {
+    detached_->registrations.push_back(&c);
+    return;
+  }
   c.sequence_ = nextSequence();
   MarkHierarchyChanged();
   // Keyed by the type's identity object: should a type have two, it is

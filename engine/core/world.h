@@ -26,6 +26,13 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
+  /// Objects made apart from the world (a scene built ahead of its load
+  /// step): until Adopt they take part in nothing, not even lookups.
+  struct Detached {
+    std::vector<std::unique_ptr<GameObject>> objects;  // in creation order
+    std::vector<Component*> registrations;             // in registration order
+  };
+
   GameObject* CreateObject(std::string name, Transform* parent);
   /// Root objects in scene order.
   const std::vector<GameObject*>& roots() const;
@@ -37,6 +44,13 @@ class World {
   /// scene order.
   void BeginBatch();
   void EndBatch(const std::vector<GameObject*>& createdRoots);
+  /// Objects created and components registered between these calls go
+  /// into `into` instead of the world; they count as being created.
+  void BeginDetached(Detached& into);
+  void EndDetached();
+  /// Adds detached objects as though they were created and registered now,
+  /// in their order; inside a batch, whose End notifies them.
+  void Adopt(Detached& detached);
 
   /// Creation and enable callbacks for components not yet notified.
   void Activate(GameObject& root);
@@ -104,6 +118,7 @@ class World {
   std::uint64_t sequence_ = 0;
   std::uint64_t hierarchyVersion_ = 0;
   int batchDepth_ = 0;
+  Detached* detached_ = nullptr;                                // where objects go while building apart
   std::vector<std::unique_ptr<Component>> componentGraveyard_;  // freed at the end of the flush
   bool objectsDirty_ = false;
   std::vector<std::unique_ptr<GameObject>> destroyedScene_;  // dead, freed at the next frame's start

@@ -254,23 +254,39 @@ bool SceneBuilder::BuildScene(const nlohmann::json& doc, const std::string& sour
 }
 
 bool SceneBuilder::BuildScene(std::shared_ptr<const nlohmann::json> document, const std::string& sourceName) {
+  std::optional<BuiltScene> built = BuildApart(std::move(document), sourceName);
+  if (!built) return false;
+  AddToWorld(*built);
+  return true;
+}
+
+std::optional<BuiltScene> SceneBuilder::BuildApart(std::shared_ptr<const nlohmann::json> document,
+                                                   const std::string& sourceName) {
   const nlohmann::json& doc = *document;
   if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
     LogError("Scene '{}' is not a scene document", sourceName);
-    return false;
+    return std::nullopt;
   }
   World& world = Engine::current().world();
   ReadContext ctx;
   const auto build = PrepareBuild(ctx, sourceName, std::move(document));
-  std::vector<GameObject*> roots;
-  world.BeginBatch();
+  BuiltScene scene;
+  world.BeginDetached(scene.objects);
   for (const auto& node : doc["objects"]) {
     GameObject* go = BuildObject(node, build, nullptr, ctx);
-    if (go != nullptr) roots.push_back(go);
+    if (go != nullptr) scene.roots.push_back(go);
   }
   ResolveReferences(ctx);
-  world.EndBatch(roots);
-  return true;
+  world.EndDetached();
+  return scene;
+}
+
+void SceneBuilder::AddToWorld(BuiltScene& scene) {
+  World& world = Engine::current().world();
+  world.BeginBatch();
+  world.Adopt(scene.objects);
+  world.EndBatch(scene.roots);
+  scene.roots.clear();
 }
 
 GameObject* SceneBuilder::Instantiate(const Prefab& prefab, Transform* parent) {

@@ -11,9 +11,11 @@
 //
 // A scene file is {"objects": [...]}; a template file is one object.
 // References ({"ref": "wheel"}) are resolved once every object of the file
-// exists; then creation and enable callbacks run in scene order. An
-// unknown key, component type or field is logged as an error naming the
-// file and the object, and skipped.
+// exists; then creation and enable callbacks run in scene order. A scene
+// can also be built apart from the world and added later, so that its
+// building can be done ahead of the frame that needs it. An unknown key,
+// component type or field is logged as an error naming the file and the
+// object, and skipped.
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/world.h"
+
 namespace engine {
 
 class GameObject;
@@ -30,6 +34,13 @@ class Transform;
 struct BuiltFrom;
 struct Prefab;
 struct ReadContext;
+
+/// A scene's objects, fields read and references resolved, waiting apart
+/// from the world for their creation callbacks.
+struct BuiltScene {
+  World::Detached objects;
+  std::vector<GameObject*> roots;
+};
 
 class SceneBuilder {
  public:
@@ -41,6 +52,13 @@ class SceneBuilder {
   /// The same, keeping the shared document for the objects' copies instead
   /// of copying it.
   static bool BuildScene(std::shared_ptr<const nlohmann::json> doc, const std::string& sourceName);
+  /// Builds a scene's objects apart from the world; nothing (and an error
+  /// logged) when the document is not a scene.
+  static std::optional<BuiltScene> BuildApart(std::shared_ptr<const nlohmann::json> doc,
+                                              const std::string& sourceName);
+  /// Adds a scene built apart to the world, then runs its creation and
+  /// enable callbacks in scene order.
+  static void AddToWorld(BuiltScene& scene);
   /// Builds a copy of a template under `parent` (a root when null).
   static GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
   /// Builds a copy of a live object that came from data: its subtree is
