@@ -21,6 +21,10 @@ void FrameTimes::Add(std::string_view scene, std::int64_t microseconds) {
   frames_.push_back({vehicle_, Intern(scenes_, scene), microseconds});
 }
 
+void FrameTimes::AddToLast(std::int64_t microseconds) {
+  if (!frames_.empty()) frames_.back().microseconds += microseconds;
+}
+
 bool FrameTimes::Write(const std::filesystem::path& file) const {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << "vehicle,frame,scene,microseconds\n";

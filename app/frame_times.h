@@ -18,6 +18,8 @@ class FrameTimes {
   /// The vehicle of the frames added from now on.
   void BeginVehicle(std::string_view vehicle);
   void Add(std::string_view scene, std::int64_t microseconds);
+  /// Adds to the last frame's time (none added yet: nothing happens).
+  void AddToLast(std::int64_t microseconds);
 
   /// Writes every frame; false (and nothing promised on disk) on failure.
   bool Write(const std::filesystem::path& file) const;

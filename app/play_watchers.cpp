@@ -69,6 +69,7 @@ WindowWatcher::~WindowWatcher() = default;
 bool WindowWatcher::AfterFrame() {
   if (!window_->PumpEvents()) return false;
   window_->Present();
+  window_->WaitForNextFrame();
   return true;
 }
 

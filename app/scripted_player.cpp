@@ -1,6 +1,7 @@
 #include "app/scripted_player.h"
 
 #include <chrono>
+#include <utility>
 
 #include "app/frame_times.h"
 
@@ -23,13 +24,15 @@ void ScriptedPlayer::Step(int frames) {
   for (int i = 0; i < frames && !stopped_; ++i) {
     if (beforeFrame_) beforeFrame_();
     WaitForBackgroundWork();
+    UseIdleTime();
     const auto before = std::chrono::steady_clock::now();
     engine_.Step(kFrame);
     ++frames_;
     if (frameTimes_ != nullptr) {
       const auto took = std::chrono::steady_clock::now() - before;
       frameTimes_->Add(engine_.scenes().activeSceneName(),
-                       std::chrono::duration_cast<std::chrono::microseconds>(took).count());
+                       std::chrono::duration_cast<std::chrono::microseconds>(took).count() +
+                           std::exchange(idleBeforeFirstFrame_, 0));
     }
     if (watcher_ != nullptr && !watcher_->AfterFrame()) stopped_ = true;
   }
@@ -48,6 +51,20 @@ void ScriptedPlayer::WaitForBackgroundWork() {
   engine_.scenes().WaitForPendingRead();
   if (auto* images = engine::ImageArrivals::Current()) images->WaitUntilDecoded();
   if (auto* http = engine_.Get<engine::HttpClient>()) http->WaitUntilFinished();
+}
+
+void ScriptedPlayer::UseIdleTime() {
+  const auto before = std::chrono::steady_clock::now();
+  engine_.UseIdleTime();
+  if (frameTimes_ == nullptr) return;
+  const auto took =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - before)
+          .count();
+  if (frames_ == 0) {
+    idleBeforeFirstFrame_ += took;
+  } else {
+    frameTimes_->AddToLast(took);
+  }
 }
 
 bool ScriptedPlayer::WaitForScene(std::string_view scene, int budget) {

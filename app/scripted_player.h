@@ -97,6 +97,10 @@ class ScriptedPlayer {
   /// are the same however loaded the machine, and no wait's frame budget
   /// runs out on a slow disk.
   void WaitForBackgroundWork();
+  /// The engine's work between frames, which a paced loop does while it
+  /// would wait for the next frame; its time counts with the frame before
+  /// it (the first frame's, before a play's first frame).
+  void UseIdleTime();
 
   engine::Engine& engine_;
   std::ostream& out_;
@@ -104,6 +108,7 @@ class ScriptedPlayer {
   PlayWatcher* watcher_ = nullptr;
   bool stopped_ = false;  // the watcher ended the play
   FrameTimes* frameTimes_ = nullptr;
+  std::int64_t idleBeforeFirstFrame_ = 0;  // microseconds
   std::function<void()> beforeFrame_;
 };
 

@@ -27,6 +27,8 @@ int RunWindowGame(const engine::EngineOptions& options) {
   while (window->PumpEvents()) {
     engine.Step(1.0f / 60.0f);
     window->Present();
+    engine.UseIdleTime();
+    window->WaitForNextFrame();
   }
   return 0;
 }

@@ -90,6 +90,12 @@ void Engine::Step(float dt) {
   world_->FlushDestroyed();
 }
 
+void Engine::UseIdleTime() {
+  inIdleTime_ = true;
+  scenes_->PrepareInIdleTime();
+  inIdleTime_ = false;
+}
+
 void Engine::StepFrames(int count, float dt) {
   for (int i = 0; i < count; ++i) Step(dt);
 }

@@ -56,6 +56,13 @@ class Engine {
   void Step(float dt);
   /// Steps `count` frames of `dt` seconds.
   void StepFrames(int count, float dt = 1.0f / 60.0f);
+  /// Work for the frame thread between two frames, where a paced loop
+  /// would wait: builds ahead a requested scene whose file is read. It
+  /// never blocks; a loop calls it after each frame when it has time.
+  void UseIdleTime();
+  /// Whether UseIdleTime is running: what it starts belongs to the coming
+  /// frame.
+  bool inIdleTime() const { return inIdleTime_; }
 
   World& world() { return *world_; }
   SceneManager& scenes() { return *scenes_; }
@@ -89,6 +96,7 @@ class Engine {
  private:
   void RunFixedSteps(float dt);
 
+  bool inIdleTime_ = false;
   FrameClock clock_;
   ApplicationSettings application_;
   RandomSource random_;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/project_settings.h"
 #include "engine/core/world.h"
@@ -30,6 +31,13 @@ void AsyncOperation::Finish(bool failed) {
   progress_ = 1.0f;
 }
 
+// A pending load whose read was taken: whether its file read, and its
+// scene's objects when the file was a scene.
+struct SceneManager::Prepared {
+  bool read = false;
+  std::optional<BuiltScene> scene;
+};
+
 SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
 SceneManager::~SceneManager() = default;
 
@@ -45,6 +53,7 @@ void SceneManager::LoadScene(std::string_view name) {
     return;
   }
   SupersedeBackgroundLoad();
+  DiscardPrepared();
   pending_ = std::string(name);
   pendingRead_ = StartRead(*pending_);
 }
@@ -59,6 +68,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     return op;
   }
   SupersedeBackgroundLoad();
+  DiscardPrepared();
   pending_.reset();
   pendingRead_.reset();
   background_ = op;
@@ -113,12 +123,18 @@ void SceneManager::ApplyPendingLoad() {
     const std::string name = std::move(*pending_);
     pending_.reset();
     const std::unique_ptr<SceneFileRead> read = std::move(pendingRead_);
-    if (!HasSceneFile(name)) return;
+    std::unique_ptr<Prepared> prepared = std::move(prepared_);
+    if (!HasSceneFile(name)) {
+      if (prepared) engine_.resources().DropReadAhead();
+      return;
+    }
     BeginSwap(name);
-    if (SceneFileContents contents = read->Take(); contents.document) {
-      Build(std::move(contents), read->file().filename().string());
-    } else {
+    if (!prepared) prepared = std::make_unique<Prepared>(Prepare(*read));
+    if (!prepared->read) {
       LogError("Scene file '{}' not found", read->file().string());
+    } else {
+      if (prepared->scene) SceneBuilder::AddToWorld(*prepared->scene);
+      engine_.resources().DropReadAhead();
     }
     EndSwap();
     return;
@@ -142,6 +158,28 @@ void SceneManager::ApplyPendingLoad() {
 void SceneManager::Build(SceneFileContents contents, const std::string& sourceName) {
   engine_.resources().Adopt(std::move(contents.assets));
   SceneBuilder::BuildScene(std::move(contents.document), sourceName);
+  engine_.resources().DropReadAhead();
+}
+
+SceneManager::Prepared SceneManager::Prepare(SceneFileRead& read) {
+  Prepared prepared;
+  SceneFileContents contents = read.Take();
+  if (!contents.document) return prepared;
+  prepared.read = true;
+  engine_.resources().Adopt(std::move(contents.assets));
+  prepared.scene = SceneBuilder::BuildApart(std::move(contents.document), read.file().filename().string());
+  return prepared;
+}
+
+void SceneManager::PrepareInIdleTime() {
+  if (!pending_ || prepared_ || !pendingRead_ || !pendingRead_->ready()) return;
+  prepared_ = std::make_unique<Prepared>(Prepare(*pendingRead_));
+}
+
+void SceneManager::DiscardPrepared() {
+  if (!prepared_) return;
+  // Its objects go without callbacks; they never joined the world.
+  prepared_.reset();
   engine_.resources().DropReadAhead();
 }
 

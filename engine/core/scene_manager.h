@@ -2,8 +2,12 @@
 
 // SceneManager: loads scenes by name in single mode. A request takes
 // effect at the start of the next frame: the current scene's objects are
-// destroyed (except those kept across loads), the new scene's file is read
-// and its objects created, then sceneLoaded is raised.
+// destroyed (except those kept across loads), the new scene's objects are
+// added and notified, then sceneLoaded is raised. The file is read on a
+// worker from the request on; once it is read, idle time between frames
+// builds the objects apart from the world (fields read, references
+// resolved, no callbacks), so the load step has only the swap left. A
+// scene not built ahead is built at the load step.
 //
 // LoadSceneAsync reads the scene at the next frame's load step but swaps
 // only while its operation allows activation; held back, it waits at
@@ -74,6 +78,9 @@ class SceneManager {
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
   /// Frame step 1.
   void ApplyPendingLoad();
+  /// Between frames: builds the pending scene apart from the world if its
+  /// file is read by now; never waits for the read.
+  void PrepareInIdleTime();
   /// Whether the next load step swaps scenes (a held background load is
   /// not pending).
   bool loadPending() const;
@@ -103,6 +110,11 @@ class SceneManager {
   void BeginSwap(const std::string& name);
   /// Builds a read scene, its assets loaded ahead handed to the cache first.
   void Build(SceneFileContents contents, const std::string& sourceName);
+  struct Prepared;
+  /// Takes the read and builds its scene apart from the world.
+  Prepared Prepare(SceneFileRead& read);
+  /// Drops a scene built ahead for a load that was replaced.
+  void DiscardPrepared();
   void EndSwap();
   bool HasSceneFile(const std::string& name);
 
@@ -112,6 +124,7 @@ class SceneManager {
   Engine& engine_;
   std::optional<std::string> pending_;
   std::unique_ptr<SceneFileRead> pendingRead_;  // the pending load's file, being read
+  std::unique_ptr<Prepared> prepared_;          // the pending load, built ahead
   std::shared_ptr<AsyncOperation> background_;
   std::unique_ptr<SceneFileRead> backgroundRead_;  // the background load's file, being read
   std::string active_;

@@ -40,7 +40,10 @@ void ImageArrivals::Ask(Texture2D& texture, std::uint64_t load, std::vector<std:
   auto job = std::make_shared<Job>();
   job->texture = &texture;
   job->load = load;
-  job->frame = Engine::current().clock().frameCount;
+  // Asked between frames (a scene built ahead), it counts as asked in the
+  // coming frame, as it would be had the scene been built there.
+  Engine& engine = Engine::current();
+  job->frame = engine.clock().frameCount + (engine.inIdleTime() ? 1 : 0);
   job->bytes = std::move(bytes);
   asked_.push_back(job);
   {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+
 #include "engine/core/background_release.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/storage/file_io.h"
@@ -80,6 +82,10 @@ SceneFileRead::~SceneFileRead() = default;
 
 void SceneFileRead::Wait() const {
   if (result_.valid()) result_.wait();
+}
+
+bool SceneFileRead::ready() const {
+  return result_.valid() && result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 SceneFileContents SceneFileRead::Take() {

@@ -45,6 +45,8 @@ class SceneFileRead {
   const std::filesystem::path& file() const { return file_; }
   /// Blocks until the worker is done, without taking its result.
   void Wait() const;
+  /// Whether the worker is done (Take would not wait); false once taken.
+  bool ready() const;
   /// Waits for the worker and takes its result (once).
   SceneFileContents Take();
 

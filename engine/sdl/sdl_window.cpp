@@ -202,7 +202,9 @@ void SdlWindow::Present() {
   }
   SDL_RenderPresent(renderer_);
   QueueSound();
+}
 
+void SdlWindow::WaitForNextFrame() {
   const Uint64 now = SDL_GetPerformanceCounter();
   const Uint64 frame = SDL_GetPerformanceFrequency() / 60;
   if (nextFrameAt_ == 0 || now > nextFrameAt_ + 5 * frame) nextFrameAt_ = now;  // start, or fell far behind

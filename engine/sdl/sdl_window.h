@@ -39,9 +39,10 @@ class SdlWindow {
   /// Handles what happened since the last call; false once the window was
   /// asked to close.
   bool PumpEvents();
-  /// Draws the last render step, hands the mixed sound to the device and
-  /// waits for the frame's turn, so frames come 1/60 s apart.
+  /// Draws the last render step and hands the mixed sound to the device.
   void Present();
+  /// Waits for the next frame's turn, so frames come 1/60 s apart.
+  void WaitForNextFrame();
 
  private:
   SdlWindow(Engine& engine, SDL_Window* window, SDL_Renderer* renderer);

@@ -137,6 +137,55 @@ TEST_F(scenes, LoadDestroysOldObjectsFirstThenCreatesAndNotifies) {
                                 "b:update", "b:late"}));
 }
 
+// Idle time between frames builds a requested scene once its file is read;
+// its load frame then runs as it does for a scene built there.
+TEST_F(scenes, ASceneBuiltInIdleTimeSwapsAsOneBuiltAtTheLoadStep) {
+  WriteScene(
+      "A", R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "fields": {"label": "a"}}]}]})");
+  WriteScene("B", R"({"objects": [
+    {"name": "b1", "components": [{"type": "Recorder", "fields": {"label": "b1"}}]},
+    {"name": "b2", "id": "two", "children": [
+      {"name": "b3", "components": [{"type": "Linker", "fields": {"p_Target": {"ref": "two"}}},
+                                     {"type": "Recorder", "fields": {"label": "b3"}}]}]}]})");
+  std::vector<Strings> journals;
+  for (const bool ahead : {false, true}) {
+    engine().scenes().LoadScene("A");
+    Frame();
+    Journal().clear();
+    engine().scenes().LoadScene("B");
+    if (ahead) {
+      engine().scenes().WaitForPendingRead();
+      engine().UseIdleTime();
+      EXPECT_EQ(engine().world().Find("b1"), nullptr);  // apart from the world
+      EXPECT_NE(engine().world().Find("a"), nullptr);
+      EXPECT_TRUE(Journal().empty());
+    }
+    Frame(0.001f);
+    journals.push_back(Journal());
+    const engine::GameObject* b3 = engine().world().Find("b3");
+    ASSERT_NE(b3, nullptr);
+    EXPECT_EQ(b3->GetComponent<Linker>()->seenInAwake, "b2");
+  }
+  EXPECT_EQ(journals[0], (Strings{"a:disable", "a:destroy", "b1:awake", "b1:enable", "b3:awake", "b3:enable",
+                                  "b1:start", "b3:start", "b1:update", "b3:update", "b1:late", "b3:late"}));
+  EXPECT_EQ(journals[1], journals[0]);
+}
+
+TEST_F(scenes, ALaterRequestDropsASceneBuiltAheadWithoutCallbacks) {
+  WriteScene(
+      "A", R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "fields": {"label": "a"}}]}]})");
+  WriteScene(
+      "B", R"({"objects": [{"name": "b", "components": [{"type": "Recorder", "fields": {"label": "b"}}]}]})");
+  engine().scenes().LoadScene("A");
+  engine().scenes().WaitForPendingRead();
+  engine().UseIdleTime();
+  engine().scenes().LoadScene("B");
+  Frame(0.001f);
+  EXPECT_EQ(Journal(), (Strings{"b:awake", "b:enable", "b:start", "b:update", "b:late"}));
+  EXPECT_EQ(engine().world().Find("a"), nullptr);
+  EXPECT_EQ(engine().world().roots().size(), 1u);
+}
+
 TEST_F(scenes, AHandleFirstTakenToAnObjectTheLoadDestroyedReadsNull) {
   WriteScene("A", R"({"objects": [{"name": "a"}]})");
   WriteScene("B", R"({"objects": [{"name": "b"}]})");
@@ -209,12 +258,19 @@ TEST_F(scenes, TextKeysOfAnotherTypeAreErrorsAndTheRestStillBuilds) {
 }
 
 TEST_F(scenes, CorruptSceneFileCreatesNothing) {
-  engine::LogCapture capture;
   WriteScene("A", R"({"objects": [{"name": "half")");
-  engine().scenes().LoadScene("A");
-  Frame();
-  EXPECT_TRUE(engine().world().roots().empty());
-  EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1u);
+  for (const bool ahead : {false, true}) {
+    engine::GameObject::Create("old");
+    engine::LogCapture capture;
+    engine().scenes().LoadScene("A");
+    if (ahead) {
+      engine().scenes().WaitForPendingRead();
+      engine().UseIdleTime();
+    }
+    Frame();
+    EXPECT_TRUE(engine().world().roots().empty()) << ahead;  // the old scene still went
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1u) << ahead;
+  }
 }
 
 TEST_F(scenes, TemplatesInstantiateWithCallbacksInsideTheCall) {

@@ -3,9 +3,12 @@
 
 #include <cstdint>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
 #include "engine/render/image_arrivals.h"
 #include "engine/render/image_decoder.h"
 #include "engine/routines/scheduler.h"
@@ -211,6 +214,32 @@ TEST_F(render, BackgroundLoadsNeverArriveInTheFrameThatAskedForThem) {
   EXPECT_TRUE(texture->pixelsPending());
   Arrivals().ArriveAll();
   EXPECT_EQ(PixelsOf(*texture), kPixels);
+}
+
+TEST_F(render, ImagesOfASceneBuiltInIdleTimeArriveInTheFrameAfterItsLoad) {
+  const Bytes png = Png(3, 2, kPixels);
+  std::filesystem::create_directories(content() / "images");
+  for (const bool ahead : {false, true}) {
+    // Each round its own scene and image, so its texture is a new one.
+    const std::string scene = ahead ? "B" : "A";
+    std::ofstream(content() / "images" / (scene + ".png"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    WriteScene(scene, R"({"objects": [{"name": "Dot", "components": [
+        {"type": "SpriteRenderer", "fields": {"sprite": {"asset": "images/)" +
+                          scene + R"(.png"}}}]}]})");
+    engine().scenes().LoadScene(scene);
+    engine().scenes().WaitForPendingRead();
+    if (ahead) engine().UseIdleTime();
+    Arrivals().WaitUntilDecoded();
+    engine().Step(1.0f / 60.0f);  // the load frame
+    const auto* dot = engine().world().Find("Dot")->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(dot->sprite()) << ahead;
+    const Texture2D& texture = *dot->sprite()->texture();
+    EXPECT_TRUE(texture.pixelsPending()) << ahead;
+    Arrivals().WaitUntilDecoded();
+    engine().Step(1.0f / 60.0f);
+    EXPECT_FALSE(texture.pixelsPending()) << ahead;
+  }
 }
 
 TEST_F(render, BackgroundLoadsArriveInTheOrderAsked) {
