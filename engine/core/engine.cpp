@@ -57,6 +57,7 @@ Engine::Engine(EngineOptions options) : random_(options.seed) {
 
 Engine::~Engine() {
   world_->DestroyAll();
+  scenes_.reset();  // a scene built ahead goes while the engine is whole
   scheduler_.reset();
   routines_.reset();
   subsystems_.clear();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -14,6 +15,17 @@
 #include "tests/engine/core/recorder.h"
 
 namespace core_test {
+
+// Notes whether the engine still ran when it was freed.
+class EngineWatcher : public engine::Component {
+ public:
+  EngineWatcher() = default;
+  ~EngineWatcher() override { freedWithEngine = engine::Engine::running(); }
+  EngineWatcher(const EngineWatcher&) = delete;
+  EngineWatcher& operator=(const EngineWatcher&) = delete;
+  static inline std::optional<bool> freedWithEngine;
+  static void Reflect(engine::TypeBuilder<EngineWatcher>& /*t*/) {}
+};
 
 // A component whose fields exercise the scene-data readers.
 class Linker : public engine::Component {
@@ -47,9 +59,11 @@ class Linker : public engine::Component {
 
 }  // namespace core_test
 
+using core_test::EngineWatcher;
 using core_test::Linker;
 using core_test::Recorder;
 PIMBLE_REGISTER_COMPONENT(Linker);
+PIMBLE_REGISTER_COMPONENT(EngineWatcher);
 PIMBLE_REGISTER_COMPONENT(Recorder);
 
 namespace {
@@ -184,6 +198,16 @@ TEST_F(scenes, ALaterRequestDropsASceneBuiltAheadWithoutCallbacks) {
   EXPECT_EQ(Journal(), (Strings{"b:awake", "b:enable", "b:start", "b:update", "b:late"}));
   EXPECT_EQ(engine().world().Find("a"), nullptr);
   EXPECT_EQ(engine().world().roots().size(), 1u);
+}
+
+TEST_F(scenes, ASceneBuiltAheadThatNeverSwapsGoesBeforeTheEngine) {
+  WriteScene("A", R"({"objects": [{"name": "a", "components": [{"type": "EngineWatcher"}]}]})");
+  core_test::EngineWatcher::freedWithEngine.reset();
+  engine().scenes().LoadScene("A");
+  engine().scenes().WaitForPendingRead();
+  engine().UseIdleTime();
+  Restart();  // the old engine goes with the scene still waiting
+  EXPECT_EQ(core_test::EngineWatcher::freedWithEngine, true);
 }
 
 TEST_F(scenes, AHandleFirstTakenToAnObjectTheLoadDestroyedReadsNull) {
