@@ -27,7 +27,7 @@ int RunWindowGame(const engine::EngineOptions& options) {
   while (window->PumpEvents()) {
     engine.Step(1.0f / 60.0f);
     window->Present();
-    engine.UseIdleTime();
+    engine.UseIdleTime(window->NextFrameDue());
     window->WaitForNextFrame();
   }
   return 0;

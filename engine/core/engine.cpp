@@ -91,9 +91,9 @@ void Engine::Step(float dt) {
   world_->FlushDestroyed();
 }
 
-void Engine::UseIdleTime() {
+void Engine::UseIdleTime(std::chrono::steady_clock::time_point until) {
   inIdleTime_ = true;
-  scenes_->PrepareInIdleTime();
+  scenes_->PrepareInIdleTime(until);
   inIdleTime_ = false;
 }
 

@@ -11,6 +11,7 @@
 //
 // Only one Engine exists at a time; creating one resets the game's statics.
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <typeindex>
@@ -57,9 +58,10 @@ class Engine {
   /// Steps `count` frames of `dt` seconds.
   void StepFrames(int count, float dt = 1.0f / 60.0f);
   /// Work for the frame thread between two frames, where a paced loop
-  /// would wait: builds ahead a requested scene whose file is read. It
-  /// never blocks; a loop calls it after each frame when it has time.
-  void UseIdleTime();
+  /// would wait: builds ahead a requested scene once its file is read,
+  /// waiting for the read until `until` at most (by default not at all). A
+  /// loop calls it after each frame with the time the next one is due.
+  void UseIdleTime(std::chrono::steady_clock::time_point until = {});
   /// Whether UseIdleTime is running: what it starts belongs to the coming
   /// frame.
   bool inIdleTime() const { return inIdleTime_; }

@@ -171,8 +171,8 @@ SceneManager::Prepared SceneManager::Prepare(SceneFileRead& read) {
   return prepared;
 }
 
-void SceneManager::PrepareInIdleTime() {
-  if (!pending_ || prepared_ || !pendingRead_ || !pendingRead_->ready()) return;
+void SceneManager::PrepareInIdleTime(std::chrono::steady_clock::time_point until) {
+  if (!pending_ || prepared_ || !pendingRead_ || !pendingRead_->DoneBy(until)) return;
   prepared_ = std::make_unique<Prepared>(Prepare(*pendingRead_));
 }
 

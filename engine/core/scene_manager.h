@@ -19,6 +19,7 @@
 //   ...
 //   op->allowSceneActivation = true;    // swaps at the next frame
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,8 +80,8 @@ class SceneManager {
   /// Frame step 1.
   void ApplyPendingLoad();
   /// Between frames: builds the pending scene apart from the world if its
-  /// file is read by now; never waits for the read.
-  void PrepareInIdleTime();
+  /// file is read by `until`, waiting for the read until then at most.
+  void PrepareInIdleTime(std::chrono::steady_clock::time_point until);
   /// Whether the next load step swaps scenes (a held background load is
   /// not pending).
   bool loadPending() const;

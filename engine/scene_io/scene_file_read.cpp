@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
-
 #include "engine/core/background_release.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/storage/file_io.h"
@@ -84,8 +82,8 @@ void SceneFileRead::Wait() const {
   if (result_.valid()) result_.wait();
 }
 
-bool SceneFileRead::ready() const {
-  return result_.valid() && result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+bool SceneFileRead::DoneBy(std::chrono::steady_clock::time_point until) const {
+  return result_.valid() && result_.wait_until(until) == std::future_status::ready;
 }
 
 SceneFileContents SceneFileRead::Take() {

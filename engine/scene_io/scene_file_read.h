@@ -13,6 +13,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -45,8 +46,9 @@ class SceneFileRead {
   const std::filesystem::path& file() const { return file_; }
   /// Blocks until the worker is done, without taking its result.
   void Wait() const;
-  /// Whether the worker is done (Take would not wait); false once taken.
-  bool ready() const;
+  /// Whether the worker is done by `until` (Take would not wait then),
+  /// waiting for it until then at most; false once taken.
+  bool DoneBy(std::chrono::steady_clock::time_point until) const;
   /// Waits for the worker and takes its result (once).
   SceneFileContents Take();
 

@@ -204,6 +204,14 @@ void SdlWindow::Present() {
   QueueSound();
 }
 
+std::chrono::steady_clock::time_point SdlWindow::NextFrameDue() const {
+  const auto now = std::chrono::steady_clock::now();
+  const Uint64 ticks = SDL_GetPerformanceCounter();
+  const Uint64 due = nextFrameAt_ + SDL_GetPerformanceFrequency() / 60;
+  if (nextFrameAt_ == 0 || due <= ticks) return now;
+  return now + std::chrono::microseconds((due - ticks) * 1000000 / SDL_GetPerformanceFrequency());
+}
+
 void SdlWindow::WaitForNextFrame() {
   const Uint64 now = SDL_GetPerformanceCounter();
   const Uint64 frame = SDL_GetPerformanceFrequency() / 60;

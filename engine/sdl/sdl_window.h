@@ -7,6 +7,7 @@
 // the window is hidden or in the background. It belongs to one engine and
 // must be closed before that engine ends.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,6 +42,8 @@ class SdlWindow {
   bool PumpEvents();
   /// Draws the last render step and hands the mixed sound to the device.
   void Present();
+  /// When the next frame's turn comes, as WaitForNextFrame would wait for it.
+  std::chrono::steady_clock::time_point NextFrameDue() const;
   /// Waits for the next frame's turn, so frames come 1/60 s apart.
   void WaitForNextFrame();
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -267,6 +268,21 @@ TEST_F(scene_assets, AssetsMadeOnTheFrameThreadAreMadeFromTheFileReadWithTheScen
   EXPECT_EQ(Holder("Holder")->p_ReadNote->text, "read with the scene");
   EXPECT_EQ(Journal().Loads("r.txt"), 1);
   EXPECT_EQ(Journal().Thread("r.txt"), std::this_thread::get_id());
+}
+
+TEST_F(scene_assets, IdleTimeWaitsUntilItsDeadlineForTheRequestedScenesRead) {
+  WriteNote("f.txt", "made on the frame thread");
+  WriteScene("A", R"({"objects": [{"name": "Holder", "components": [{"type": "NoteHolder",
+    "fields": {"p_FrameNote": {"asset": "notes/f.txt"}}}]}]})");
+  engine().scenes().LoadScene("A");
+  engine().UseIdleTime(std::chrono::steady_clock::now() + std::chrono::seconds(30));
+  // Built ahead: its asset is loaded, its objects not in the world yet.
+  EXPECT_EQ(Journal().Loads("f.txt"), 1);
+  EXPECT_EQ(Holder("Holder"), nullptr);
+  Frame();
+  ASSERT_NE(Holder("Holder"), nullptr);
+  EXPECT_EQ(Holder("Holder")->p_FrameNote->text, "made on the frame thread");
+  EXPECT_EQ(Journal().Loads("f.txt"), 1);
 }
 
 TEST_F(scene_assets, FilesReadAheadServeOnlyTheirOwnBuild) {
