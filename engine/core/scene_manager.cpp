@@ -123,18 +123,18 @@ void SceneManager::ApplyPendingLoad() {
     const std::string name = std::move(*pending_);
     pending_.reset();
     const std::unique_ptr<SceneFileRead> read = std::move(pendingRead_);
-    std::unique_ptr<Prepared> prepared = std::move(prepared_);
     if (!HasSceneFile(name)) {
-      if (prepared) engine_.resources().DropReadAhead();
+      DiscardPrepared();
       return;
     }
+    std::unique_ptr<Prepared> prepared = std::move(prepared_);
     BeginSwap(name);
-    if (!prepared) prepared = std::make_unique<Prepared>(Prepare(*read));
-    if (!prepared->read) {
-      LogError("Scene file '{}' not found", read->file().string());
+    if (!prepared)
+      prepared = std::make_unique<Prepared>(Prepare(read->Take(), read->file().filename().string()));
+    if (prepared->read) {
+      AddPrepared(*prepared);
     } else {
-      if (prepared->scene) SceneBuilder::AddToWorld(*prepared->scene);
-      engine_.resources().DropReadAhead();
+      LogError("Scene file '{}' not found", read->file().string());
     }
     EndSwap();
     return;
@@ -151,29 +151,29 @@ void SceneManager::ApplyPendingLoad() {
   // Done before the new scene's callbacks run, so they see it finished.
   op->Finish(false);
   BeginSwap(op->sceneName_);
-  Build(std::move(*contents), op->sceneName_ + ".json");
+  Prepared prepared = Prepare(std::move(*contents), op->sceneName_ + ".json");
+  AddPrepared(prepared);
   EndSwap();
 }
 
-void SceneManager::Build(SceneFileContents contents, const std::string& sourceName) {
-  engine_.resources().Adopt(std::move(contents.assets));
-  SceneBuilder::BuildScene(std::move(contents.document), sourceName);
-  engine_.resources().DropReadAhead();
-}
-
-SceneManager::Prepared SceneManager::Prepare(SceneFileRead& read) {
+SceneManager::Prepared SceneManager::Prepare(SceneFileContents contents, const std::string& sourceName) {
   Prepared prepared;
-  SceneFileContents contents = read.Take();
   if (!contents.document) return prepared;
   prepared.read = true;
   engine_.resources().Adopt(std::move(contents.assets));
-  prepared.scene = SceneBuilder::BuildApart(std::move(contents.document), read.file().filename().string());
+  prepared.scene = SceneBuilder::BuildApart(std::move(contents.document), sourceName);
   return prepared;
+}
+
+void SceneManager::AddPrepared(Prepared& prepared) {
+  if (prepared.scene) SceneBuilder::AddToWorld(*prepared.scene);
+  engine_.resources().DropReadAhead();
 }
 
 void SceneManager::PrepareInIdleTime(std::chrono::steady_clock::time_point until) {
   if (!pending_ || prepared_ || !pendingRead_ || !pendingRead_->DoneBy(until)) return;
-  prepared_ = std::make_unique<Prepared>(Prepare(*pendingRead_));
+  prepared_ =
+      std::make_unique<Prepared>(Prepare(pendingRead_->Take(), pendingRead_->file().filename().string()));
 }
 
 void SceneManager::DiscardPrepared() {

@@ -109,11 +109,12 @@ class SceneManager {
   /// Around building a scene: the old scene goes first, then the new one
   /// is counted and announced.
   void BeginSwap(const std::string& name);
-  /// Builds a read scene, its assets loaded ahead handed to the cache first.
-  void Build(SceneFileContents contents, const std::string& sourceName);
   struct Prepared;
-  /// Takes the read and builds its scene apart from the world.
-  Prepared Prepare(SceneFileRead& read);
+  /// Builds a read scene apart from the world, its assets loaded ahead
+  /// handed to the cache first.
+  Prepared Prepare(SceneFileContents contents, const std::string& sourceName);
+  /// Adds a prepared scene to the world and forgets the files read for it.
+  void AddPrepared(Prepared& prepared);
   /// Drops a scene built ahead for a load that was replaced.
   void DiscardPrepared();
   void EndSwap();

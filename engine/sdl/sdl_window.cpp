@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_system.h"
@@ -205,20 +206,16 @@ void SdlWindow::Present() {
 }
 
 std::chrono::steady_clock::time_point SdlWindow::NextFrameDue() const {
+  constexpr std::chrono::nanoseconds kFrame{1'000'000'000 / 60};
   const auto now = std::chrono::steady_clock::now();
-  const Uint64 ticks = SDL_GetPerformanceCounter();
-  const Uint64 due = nextFrameAt_ + SDL_GetPerformanceFrequency() / 60;
-  if (nextFrameAt_ == 0 || due <= ticks) return now;
-  return now + std::chrono::microseconds((due - ticks) * 1000000 / SDL_GetPerformanceFrequency());
+  const bool fellFarBehind = now > lastFrameAt_ + 5 * kFrame;
+  return (lastFrameAt_ == std::chrono::steady_clock::time_point{} || fellFarBehind ? now : lastFrameAt_) +
+         kFrame;
 }
 
 void SdlWindow::WaitForNextFrame() {
-  const Uint64 now = SDL_GetPerformanceCounter();
-  const Uint64 frame = SDL_GetPerformanceFrequency() / 60;
-  if (nextFrameAt_ == 0 || now > nextFrameAt_ + 5 * frame) nextFrameAt_ = now;  // start, or fell far behind
-  nextFrameAt_ += frame;
-  if (now < nextFrameAt_)
-    SDL_Delay(static_cast<Uint32>((nextFrameAt_ - now) * 1000 / SDL_GetPerformanceFrequency()));
+  lastFrameAt_ = NextFrameDue();
+  std::this_thread::sleep_until(lastFrameAt_);
 }
 
 }  // namespace engine

@@ -67,7 +67,7 @@ class SdlWindow {
   Vector2 windowSize_;     // as of the last size the events reported
   Vector2 mouseInWindow_;  // the mouse's last window point
   bool mouseSeen_ = false;
-  std::uint64_t nextFrameAt_ = 0;  // performance counter ticks
+  std::chrono::steady_clock::time_point lastFrameAt_;  // the last turn waited for; none yet at first
 };
 
 }  // namespace engine
