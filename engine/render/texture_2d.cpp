@@ -22,6 +22,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
   auto image = DecodeImage(bytes);
   if (!image) return false;
   pendingLoad_ = 0;
+  pixelsFailed_ = false;
   TakeImage(*image);
   return true;
 }
@@ -38,6 +39,7 @@ bool Texture2D::LoadImageAsync(std::span<const std::uint8_t> bytes) {
   pixels_.clear();
   ++version_;
   pendingLoad_ = ++loads_;
+  pixelsFailed_ = false;
   arrivals->Ask(*this, pendingLoad_, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
   return true;
 }
@@ -56,6 +58,7 @@ void Texture2D::Arrive(std::uint64_t load, std::optional<DecodedImage>& image) {
   if (load != pendingLoad_ || destroyed()) return;
   pendingLoad_ = 0;
   if (!image) {
+    pixelsFailed_ = true;
     LogWarning("Image of texture '{}' could not be decoded; it stays blank", name());
     return;
   }

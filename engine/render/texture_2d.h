@@ -62,6 +62,9 @@ class Texture2D : public Object {
   bool LoadImageAsync(std::span<const std::uint8_t> bytes);
   /// Whether pixels asked for by LoadImageAsync are still on their way.
   bool pixelsPending() const { return pendingLoad_ != 0; }
+  /// Whether the pixels of the last background load arrived undecodable,
+  /// leaving the texture blank; cleared by the next load.
+  bool pixelsFailed() const { return pixelsFailed_; }
   /// Marks the pixels as changed: a window's back end uploads them again
   /// before it next draws the texture.
   void Apply() { ++version_; }
@@ -92,6 +95,7 @@ class Texture2D : public Object {
   std::uint64_t version_ = 0;
   std::uint64_t loads_ = 0;        // background loads asked so far
   std::uint64_t pendingLoad_ = 0;  // the one whose pixels are on their way, or 0
+  bool pixelsFailed_ = false;
 };
 
 /// Whether a texture is there to draw: set and not destroyed.

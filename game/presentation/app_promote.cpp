@@ -141,26 +141,37 @@ engine::Routine AppPromote::PictureRoutine(engine::Ref<AppPromote> self, std::st
   auto request = engine::HttpRequest::Get(url, promo::PictureLimits());
   engine::WaitUntil done{[request] { return request->isDone(); }};
   co_await done;
-  if (self) self->OnPicture(*request);
+  if (!self) co_return;
+  // Decoded off the frame thread: a banner picture would cost its frame
+  // about a millisecond. The banner changes only once it is whole.
+  const std::shared_ptr<engine::Texture2D> texture = self->StartPictureDecode(*request);
+  if (!texture) co_return;
+  engine::WaitUntil decoded{[texture] { return !texture->pixelsPending(); }};
+  co_await decoded;
+  if (self) self->OnPictureDecoded(texture);
 }
 
-void AppPromote::OnPicture(const engine::HttpRequest& request) {
+std::shared_ptr<engine::Texture2D> AppPromote::StartPictureDecode(const engine::HttpRequest& request) const {
   if (!request.succeeded()) {
     engine::LogWarning("Promotion picture '{}' not shown: status {} {}", request.url(),
                        request.responseCode(), request.error());
-    return;
+    return nullptr;
   }
   const auto bytes = engine::ImageBytes(request.body());
   const auto size = engine::ImageSize(bytes);
+  auto texture = std::make_shared<engine::Texture2D>(1, 1);
   if (!size || size->first <= 0 || size->second <= 0 || size->first > promo::kMaxPictureWidth ||
-      size->second > promo::kMaxPictureHeight) {
+      size->second > promo::kMaxPictureHeight || !texture->LoadImageAsync(bytes)) {
     engine::LogWarning("Promotion picture '{}' refused: not a picture within {} x {}", request.url(),
                        promo::kMaxPictureWidth, promo::kMaxPictureHeight);
-    return;
+    return nullptr;
   }
-  auto texture = std::make_shared<engine::Texture2D>(1, 1);
-  if (!texture->LoadImage(bytes)) {
-    engine::LogWarning("Promotion picture '{}' does not decode", request.url());
+  return texture;
+}
+
+void AppPromote::OnPictureDecoded(const std::shared_ptr<engine::Texture2D>& texture) {
+  if (texture->pixelsFailed()) {
+    engine::LogWarning("Promotion picture '{}' does not decode", urlImg);
     return;
   }
   if (AutoShowAppPromote) ShowAppPromote(true);

@@ -77,7 +77,11 @@ class AppPromote : public engine::Component {
   static engine::Routine ListRoutine(engine::Ref<AppPromote> self, std::string url);
   static engine::Routine PictureRoutine(engine::Ref<AppPromote> self, std::string url);
   void OnList(const engine::HttpRequest& request);
-  void OnPicture(const engine::HttpRequest& request);
+  /// A texture whose pixels are on their way from the response; null (and
+  /// a warning) for a failed response or one that is not a picture within
+  /// the caps.
+  std::shared_ptr<engine::Texture2D> StartPictureDecode(const engine::HttpRequest& request) const;
+  void OnPictureDecoded(const std::shared_ptr<engine::Texture2D>& texture);
   void ShowPicture(const std::shared_ptr<engine::Texture2D>& texture);
   std::string AllowedHost() const;
   static void Open(const std::string& url);

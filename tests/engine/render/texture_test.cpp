@@ -185,6 +185,7 @@ TEST_F(render, BackgroundLoadsTakeTheSizeAtOnceAndThePixelsInALaterFrame) {
   const std::uint64_t blank = texture->version();
   for (int frame = 0; frame < 100000 && texture->pixelsPending(); ++frame) engine().Step(1.0f / 60.0f);
   EXPECT_FALSE(texture->pixelsPending());
+  EXPECT_FALSE(texture->pixelsFailed());
   EXPECT_EQ(PixelsOf(*texture), kPixels);
   EXPECT_GT(texture->version(), blank);  // uploaded again by a window
 }
@@ -309,6 +310,7 @@ TEST_F(render, BackgroundLoadsRefuseWhatTheHeaderRefusesAndReportPixelsThatDoNot
     EXPECT_EQ(texture.LoadImageAsync(c.bytes), c.accepted) << c.what;
     Arrivals().ArriveAll();
     EXPECT_FALSE(texture.pixelsPending()) << c.what;
+    EXPECT_EQ(texture.pixelsFailed(), c.accepted) << c.what;  // only pixels asked for can fail
     if (c.accepted) {
       EXPECT_EQ(texture.width(), 3) << c.what;
       EXPECT_EQ(PixelsOf(texture), Bytes(24, 0)) << c.what;
@@ -319,5 +321,10 @@ TEST_F(render, BackgroundLoadsRefuseWhatTheHeaderRefusesAndReportPixelsThatDoNot
       EXPECT_EQ(texture.pixelData().size(), 35u) << c.what;
     }
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << c.what;
+    if (c.accepted) {  // a later load starts afresh
+      ASSERT_TRUE(texture.LoadImageAsync(png));
+      EXPECT_FALSE(texture.pixelsFailed()) << c.what;
+      Arrivals().ArriveAll();
+    }
   }
 }

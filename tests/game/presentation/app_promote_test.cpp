@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -151,6 +152,11 @@ TEST(presentation, BannerHostileFeedsLeaveTheScenePictureAndOpenOnlyTheDefaultPa
   // A picture whose header claims a size past the cap.
   std::string wide("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x10\0\0\0\0\x40\x08\x06\0\0\0", 29);
   wide += std::string(64, '\0');
+  // A picture whose header reads but whose pixels stop halfway.
+  std::ifstream bannerFile(PIMBLE_TEST_DATA_DIR "/promo_feed/4x/banner.png", std::ios::binary);
+  std::string cut((std::istreambuf_iterator<char>(bannerFile)), std::istreambuf_iterator<char>());
+  ASSERT_GT(cut.size(), 64u);
+  cut.resize(cut.size() / 2);
   const std::string base = f.feed_.Url("/promo/");
   const auto listWith = [](const std::string& imgUrl, const std::string& name, const std::string& store) {
     return json{{"ListApp", {{{"ImgUrl", imgUrl}, {"ImgName", name}, {"GoogleStoreUrl", store}}}}}.dump();
@@ -177,6 +183,7 @@ TEST(presentation, BannerHostileFeedsLeaveTheScenePictureAndOpenOnlyTheDefaultPa
            {"picture past its byte cap", goodList, Reply(200, std::string((2u << 20) + 1, 'x'), "image/png"),
             2, false},
            {"picture past its size cap", goodList, Reply(200, wide, "image/png"), 2, false},
+           {"picture cut short", goodList, Reply(200, cut, "image/png"), 2, false},
            {"foreign store link", Reply(200, listWith(base, "banner.png", "https://elsewhere.example/app")),
             noPicture, 2, true},
        }) {
