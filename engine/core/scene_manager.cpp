@@ -129,8 +129,7 @@ void SceneManager::ApplyPendingLoad() {
     }
     std::unique_ptr<Prepared> prepared = std::move(prepared_);
     BeginSwap(name);
-    if (!prepared)
-      prepared = std::make_unique<Prepared>(Prepare(read->Take(), read->file().filename().string()));
+    if (!prepared) prepared = std::make_unique<Prepared>(Prepare(*read));
     if (prepared->read) {
       AddPrepared(*prepared);
     } else {
@@ -165,6 +164,10 @@ SceneManager::Prepared SceneManager::Prepare(SceneFileContents contents, const s
   return prepared;
 }
 
+SceneManager::Prepared SceneManager::Prepare(SceneFileRead& read) {
+  return Prepare(read.Take(), read.file().filename().string());
+}
+
 void SceneManager::AddPrepared(Prepared& prepared) {
   if (prepared.scene) SceneBuilder::AddToWorld(*prepared.scene);
   engine_.resources().DropReadAhead();
@@ -172,8 +175,7 @@ void SceneManager::AddPrepared(Prepared& prepared) {
 
 void SceneManager::PrepareInIdleTime(std::chrono::steady_clock::time_point until) {
   if (!pending_ || prepared_ || !pendingRead_ || !pendingRead_->DoneBy(until)) return;
-  prepared_ =
-      std::make_unique<Prepared>(Prepare(pendingRead_->Take(), pendingRead_->file().filename().string()));
+  prepared_ = std::make_unique<Prepared>(Prepare(*pendingRead_));
 }
 
 void SceneManager::DiscardPrepared() {

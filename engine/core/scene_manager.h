@@ -113,6 +113,8 @@ class SceneManager {
   /// Builds a read scene apart from the world, its assets loaded ahead
   /// handed to the cache first.
   Prepared Prepare(SceneFileContents contents, const std::string& sourceName);
+  /// Takes what a read holds and prepares it under the file's name.
+  Prepared Prepare(SceneFileRead& read);
   /// Adds a prepared scene to the world and forgets the files read for it.
   void AddPrepared(Prepared& prepared);
   /// Drops a scene built ahead for a load that was replaced.

@@ -159,9 +159,10 @@ std::shared_ptr<engine::Texture2D> AppPromote::StartPictureDecode(const engine::
   }
   const auto bytes = engine::ImageBytes(request.body());
   const auto size = engine::ImageSize(bytes);
-  auto texture = std::make_shared<engine::Texture2D>(1, 1);
-  if (!size || size->first <= 0 || size->second <= 0 || size->first > promo::kMaxPictureWidth ||
-      size->second > promo::kMaxPictureHeight || !texture->LoadImageAsync(bytes)) {
+  const bool withinCaps = size && size->first > 0 && size->second > 0 &&
+                          size->first <= promo::kMaxPictureWidth && size->second <= promo::kMaxPictureHeight;
+  auto texture = withinCaps ? std::make_shared<engine::Texture2D>(1, 1) : nullptr;
+  if (!texture || !texture->LoadImageAsync(bytes)) {
     engine::LogWarning("Promotion picture '{}' refused: not a picture within {} x {}", request.url(),
                        promo::kMaxPictureWidth, promo::kMaxPictureHeight);
     return nullptr;

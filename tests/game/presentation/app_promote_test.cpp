@@ -5,7 +5,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "engine/storage/file_io.h"
 #include "engine/ui/rect_transform.h"
 #include "game/presentation/app_promote_manager.h"
 #include "game/presentation/audio_manager.h"
@@ -153,8 +153,7 @@ TEST(presentation, BannerHostileFeedsLeaveTheScenePictureAndOpenOnlyTheDefaultPa
   std::string wide("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x10\0\0\0\0\x40\x08\x06\0\0\0", 29);
   wide += std::string(64, '\0');
   // A picture whose header reads but whose pixels stop halfway.
-  std::ifstream bannerFile(PIMBLE_TEST_DATA_DIR "/promo_feed/4x/banner.png", std::ios::binary);
-  std::string cut((std::istreambuf_iterator<char>(bannerFile)), std::istreambuf_iterator<char>());
+  std::string cut = engine::ReadWholeFile(PIMBLE_TEST_DATA_DIR "/promo_feed/4x/banner.png").value_or("");
   ASSERT_GT(cut.size(), 64u);
   cut.resize(cut.size() / 2);
   const std::string base = f.feed_.Url("/promo/");
