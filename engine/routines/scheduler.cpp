@@ -20,21 +20,30 @@ constexpr auto kAddedEarlier = [](const auto& a, const auto& b) { return a.order
 
 Scheduler::~Scheduler() = default;
 
-std::uint32_t Scheduler::Occupy(std::string& tag) {
+// The steps every call goes through are inline and keep their rare
+// branches out of line, small enough to be folded into posting and into
+// the pass.
+std::uint32_t Scheduler::AddSlot() {
+  if (slotCount_ % kSlotsPerBlock == 0) blocks_.push_back(std::make_unique<Slot[]>(kSlotsPerBlock));
+  tags_.emplace_back();
+  return slotCount_++;
+}
+
+inline std::uint32_t Scheduler::Occupy(std::string& tag) {
   std::uint32_t slot = 0;
   if (freeSlots_.empty()) {
-    slot = static_cast<std::uint32_t>(slots_.size());
-    slots_.push_back(std::make_unique<Slot>());
+    slot = AddSlot();
   } else {
     slot = freeSlots_.back();
     freeSlots_.pop_back();
   }
-  Slot& s = *slots_[slot];
+  Slot& s = At(slot);
   s.order = ++nextOrder_;
   s.pending = true;
   ++pending_;
   if (!tag.empty()) {
-    s.tag = std::move(tag);
+    tags_[slot] = std::move(tag);
+    s.tagged = true;
     ++tagged_;
   }
   return slot;
@@ -42,15 +51,15 @@ std::uint32_t Scheduler::Occupy(std::string& tag) {
 
 RoutineHandle Scheduler::Delay(float seconds, std::function<void()> callback, std::string tag) {
   const std::uint32_t slot = Occupy(tag);
-  Slot& s = *slots_[slot];
-  s.start = clock_.time;
-  s.delay = seconds;
+  Slot& s = At(slot);
   s.callback.swap(callback);  // a free slot holds no callback
+  const Record r{s.order, slot};
   if (seconds <= 0.0f) {
-    nextPass_.push_back({0.0, s.order, slot});
+    nextPass_.push_back(r);
   } else if (!std::isnan(seconds)) {
     // Early by more than the exact test's tolerance; the test decides.
-    PushDueTime({s.start + static_cast<double>(seconds) - 1e-6, s.order, slot});
+    const double start = clock_.time;
+    PushDueTime({start + static_cast<double>(seconds) - 1e-6, start, seconds, r});
   }
   return MakeSlotHandle(slot, s.generation);
 }
@@ -58,9 +67,9 @@ RoutineHandle Scheduler::Delay(float seconds, std::function<void()> callback, st
 RoutineHandle Scheduler::Run(Routine routine, std::string tag) {
   if (!routine.valid()) return {};
   const std::uint32_t slot = Occupy(tag);
-  Slot& s = *slots_[slot];
+  Slot& s = At(slot);
   s.chain = std::make_unique<RunningChain>(std::move(routine));
-  routines_.push_back({0.0, s.order, slot});
+  routines_.push_back({s.order, slot});
   const RoutineHandle handle = MakeSlotHandle(slot, s.generation);
   s.chain->Begin(clock_);  // may add entries, but a slot never moves
   if (s.pending && s.chain->finished()) Leave(s);
@@ -70,8 +79,8 @@ RoutineHandle Scheduler::Run(Routine routine, std::string tag) {
 
 Scheduler::Slot* Scheduler::Find(RoutineHandle handle) {
   const std::uint64_t slot = SlotOf(handle);
-  if (slot >= slots_.size()) return nullptr;
-  Slot& s = *slots_[slot];
+  if (slot >= slotCount_) return nullptr;
+  Slot& s = At(static_cast<std::uint32_t>(slot));
   return s.generation == GenerationOf(handle) ? &s : nullptr;
 }
 
@@ -79,20 +88,22 @@ const Scheduler::Slot* Scheduler::Find(RoutineHandle handle) const {
   return const_cast<Scheduler*>(this)->Find(handle);
 }
 
-Scheduler::Slot* Scheduler::Current(const Record& r) const {
-  Slot* s = slots_[r.slot].get();
-  return s->pending && s->order == r.order ? s : nullptr;
+inline Scheduler::Slot* Scheduler::Current(const Record& r) const {
+  Slot& s = At(r.slot);
+  return s.pending && s.order == r.order ? &s : nullptr;
 }
 
-void Scheduler::Leave(Slot& s) {
+inline void Scheduler::Leave(Slot& s) {
   s.pending = false;
   --pending_;
-  if (!s.tag.empty()) --tagged_;
-  if (s.dueTimeFiled) {
-    s.dueTimeFiled = false;
-    ++staleDueTimes_;
-    DropStaleDueTimes();
-  }
+  if (s.tagged) --tagged_;
+  if (s.dueTimeFiled) LeaveDueTime(s);
+}
+
+void Scheduler::LeaveDueTime(Slot& s) {
+  s.dueTimeFiled = false;
+  ++staleDueTimes_;
+  DropStaleDueTimes();
 }
 
 void Scheduler::Release(Slot& s, std::uint32_t slot) {
@@ -104,18 +115,25 @@ void Scheduler::Release(Slot& s, std::uint32_t slot) {
   }
 }
 
-void Scheduler::Free(Slot& s, std::uint32_t slot) {
+inline void Scheduler::Free(Slot& s, std::uint32_t slot) {
   // What it held goes before the slot is free: its destructors may post.
   s.callback = nullptr;
-  if (s.chain) s.chain.reset();
-  if (!s.tag.empty()) s.tag.clear();
+  if (s.chain || s.tagged) FreeRoutineAndTag(s, slot);
   ++s.generation;
   freeSlots_.push_back(slot);
 }
 
-void Scheduler::PushDueTime(const Record& r) {
-  slots_[r.slot]->dueTimeFiled = true;
-  dueTimes_.push_back(r);
+void Scheduler::FreeRoutineAndTag(Slot& s, std::uint32_t slot) {
+  s.chain.reset();
+  if (s.tagged) {
+    tags_[slot].clear();
+    s.tagged = false;
+  }
+}
+
+void Scheduler::PushDueTime(const DueTime& d) {
+  At(d.record.slot).dueTimeFiled = true;
+  dueTimes_.push_back(d);
   std::push_heap(dueTimes_.begin(), dueTimes_.end(), kDueLater);
 }
 
@@ -123,7 +141,7 @@ void Scheduler::DropStaleDueTimes() {
   // Killed calls leave their due times behind; once they are most of the
   // heap it is rebuilt, so posting and killing long delays cannot grow it.
   if (staleDueTimes_ < 64 || staleDueTimes_ * 2 < dueTimes_.size()) return;
-  std::erase_if(dueTimes_, [this](const Record& r) { return Current(r) == nullptr; });
+  std::erase_if(dueTimes_, [this](const DueTime& d) { return Current(d.record) == nullptr; });
   std::make_heap(dueTimes_.begin(), dueTimes_.end(), kDueLater);
   staleDueTimes_ = 0;
 }
@@ -139,12 +157,11 @@ void Scheduler::KillAll(std::string_view tag) {
   if (!tag.empty() && tagged_ == 0) return;
   // All leave before any is freed, as freeing may run destructors.
   killed_.clear();
-  for (std::uint32_t slot = 0; slot < slots_.size(); ++slot) {
-    const Slot& s = *slots_[slot];
-    if (s.pending && s.tag == tag) killed_.push_back(slot);
+  for (std::uint32_t slot = 0; slot < slotCount_; ++slot) {
+    if (At(slot).pending && tags_[slot] == tag) killed_.push_back(slot);
   }
-  for (const std::uint32_t slot : killed_) Leave(*slots_[slot]);
-  for (const std::uint32_t slot : killed_) Release(*slots_[slot], slot);
+  for (const std::uint32_t slot : killed_) Leave(At(slot));
+  for (const std::uint32_t slot : killed_) Release(At(slot), slot);
 }
 
 bool Scheduler::IsRunning(RoutineHandle handle) const {
@@ -154,30 +171,33 @@ bool Scheduler::IsRunning(RoutineHandle handle) const {
 
 std::size_t Scheduler::CountTagged(std::string_view tag) const {
   if (!tag.empty() && tagged_ == 0) return 0;
-  return static_cast<std::size_t>(std::count_if(slots_.begin(), slots_.end(),
-                                                [&](const auto& s) { return s->pending && s->tag == tag; }));
+  std::size_t count = 0;
+  for (std::uint32_t slot = 0; slot < slotCount_; ++slot) {
+    if (At(slot).pending && tags_[slot] == tag) ++count;
+  }
+  return count;
 }
 
 void Scheduler::TakeDueCalls() {
   while (!dueTimes_.empty() && dueTimes_.front().due <= clock_.time) {
     std::pop_heap(dueTimes_.begin(), dueTimes_.end(), kDueLater);
-    const Record r = dueTimes_.back();
+    const DueTime d = dueTimes_.back();
     dueTimes_.pop_back();
-    Slot* s = Current(r);
+    Slot* s = Current(d.record);
     if (s == nullptr) {
       if (staleDueTimes_ > 0) --staleDueTimes_;
-    } else if (clock_.time - s->start + 1e-9 >= static_cast<double>(s->delay)) {
+    } else if (clock_.time - d.start + 1e-9 >= static_cast<double>(d.delay)) {
       s->dueTimeFiled = false;
-      batch_.push_back(r);
+      batch_.push_back(d.record);
     } else {
-      notYet_.push_back(r);
+      notYet_.push_back(d);
     }
   }
-  for (const Record& r : notYet_) PushDueTime(r);
+  for (const DueTime& d : notYet_) PushDueTime(d);
   notYet_.clear();
 }
 
-void Scheduler::RunCall(Slot& s, std::uint32_t slot) {
+inline void Scheduler::RunCall(Slot& s, std::uint32_t slot) {
   Leave(s);  // a call runs once
   if (s.callback) s.callback();
   Free(s, slot);  // its captures go right after it ran
@@ -218,7 +238,7 @@ void Scheduler::Pass() {
     }
   }
   inPass_ = false;
-  for (const std::uint32_t slot : releasedInPass_) Free(*slots_[slot], slot);
+  for (const std::uint32_t slot : releasedInPass_) Free(At(slot), slot);
   releasedInPass_.clear();
 }
 

@@ -7,10 +7,10 @@
 // call's callback never runs. Scene loads leave the scheduler alone.
 //
 // What falls due in a pass runs in the order it was added, calls and
-// routines alike. Posting and running a call cost about as much as a plain
-// call: entries sit in reusable slots, next-pass calls wait in a plain
-// list, later ones in a heap of due times, and killed ones are passed over
-// where they are filed.
+// routines alike. Posting and running a call take no allocation and touch
+// one cache line of its own: entries sit in reusable slots, next-pass calls
+// wait in a plain list, later ones in a heap of due times, and killed ones
+// are passed over where they are filed.
 
 #include <cstdint>
 #include <functional>
@@ -51,30 +51,39 @@ class Scheduler {
   void Pass();
 
  private:
-  /// One delayed call or routine. A slot leaves (is no longer pending) when
-  /// it runs, ends or is killed, and is freed for reuse once nothing of it
-  /// runs any more; a handle carries the slot's generation.
-  struct Slot {
+  /// One delayed call or routine, in one cache line: all that a pass reads
+  /// of it. A slot leaves (is no longer pending) when it runs, ends or is
+  /// killed, and is freed for reuse once nothing of it runs any more; a
+  /// handle carries the slot's generation. Its tag is kept apart, in
+  /// `tags_`, and a delayed call's timing in its due-time record.
+  struct alignas(64) Slot {
     std::function<void()> callback;       // delayed call
     std::unique_ptr<RunningChain> chain;  // or routine
-    std::string tag;
-    double start = 0.0;
-    float delay = 0.0f;
-    std::uint64_t order = 0;  // add order; records of an earlier occupant are stale
+    std::uint64_t order = 0;              // add order; records of an earlier occupant are stale
     std::uint32_t generation = 0;
     bool pending = false;
+    bool tagged = false;
     bool dueTimeFiled = false;
   };
-  /// Where an entry is filed: the next-pass list, the heap of due times or
-  /// the list of routines.
+  /// Where an entry is filed: the next-pass list, a pass's batch or the
+  /// list of routines.
   struct Record {
-    double due;  // heap only
     std::uint64_t order;
     std::uint32_t slot;
   };
+  /// A delayed call in the heap of due times.
+  struct DueTime {
+    double due;  // a little early: the exact test on start and delay decides
+    double start;
+    float delay;
+    Record record;
+  };
+  static constexpr std::uint32_t kSlotsPerBlock = 256;
 
   /// Takes a free slot (and the tag, if there is one).
   std::uint32_t Occupy(std::string& tag);
+  std::uint32_t AddSlot();
+  Slot& At(std::uint32_t slot) const { return blocks_[slot / kSlotsPerBlock][slot % kSlotsPerBlock]; }
   Slot* Find(RoutineHandle handle);
   const Slot* Find(RoutineHandle handle) const;
   /// The slot a record names, if the record is its current filing.
@@ -84,22 +93,28 @@ class Scheduler {
   void RunCall(Slot& s, std::uint32_t slot);
   void ResumeRoutine(Slot& s, std::uint32_t slot);
   void Leave(Slot& s);
+  /// Leaves the heap of due times, where the slot's record goes stale.
+  void LeaveDueTime(Slot& s);
   /// Frees a slot that left, unless its routine's frame is running (then
   /// whoever resumed it frees it); inside a pass, at the pass's end.
   void Release(Slot& s, std::uint32_t slot);
   void Free(Slot& s, std::uint32_t slot);
-  void PushDueTime(const Record& r);
+  void FreeRoutineAndTag(Slot& s, std::uint32_t slot);
+  void PushDueTime(const DueTime& d);
   void DropStaleDueTimes();
 
   const FrameClock& clock_;
-  // Each slot on its own: running an entry may add others, and a running one must not move.
-  std::vector<std::unique_ptr<Slot>> slots_;
+  // Slots sit in blocks that never move: running an entry may add others,
+  // and a running one must stay where it is.
+  std::vector<std::unique_ptr<Slot[]>> blocks_;
+  std::uint32_t slotCount_ = 0;
+  std::vector<std::string> tags_;  // by slot; empty for an untagged entry
   std::vector<std::uint32_t> freeSlots_;
-  std::vector<Record> nextPass_;  // calls without delay, in add order
-  std::vector<Record> dueTimes_;  // min-heap on `due` of the other calls
-  std::vector<Record> routines_;  // in add order, asked each pass
-  std::vector<Record> batch_;     // what one pass looks at, kept for its capacity
-  std::vector<Record> notYet_;    // due within the heap's slack but not yet
+  std::vector<Record> nextPass_;   // calls without delay, in add order
+  std::vector<DueTime> dueTimes_;  // min-heap on `due` of the other calls
+  std::vector<Record> routines_;   // in add order, asked each pass
+  std::vector<Record> batch_;      // what one pass looks at, kept for its capacity
+  std::vector<DueTime> notYet_;    // due within the heap's slack but not yet
   std::vector<std::uint32_t> releasedInPass_;
   std::vector<std::uint32_t> killed_;
   std::size_t pending_ = 0;
