@@ -249,3 +249,36 @@ TEST_F(scheduler, CapturesThatPostAsTheyGoKeepWhatTheyPost) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(scheduler, ACallThatPostsHundredsKeepsItsOwnCapturesAndEveryHandleFindsItsCall) {
+  // The running call posts enough to need many more slots, then reads its
+  // own captures: the slot it runs from must not have moved.
+  std::vector<engine::RoutineHandle> handles;
+  const std::string name = "poster";
+  sched().Delay(0.0f, [this, &handles, name] {
+    for (int i = 0; i < 1000; ++i) {
+      handles.push_back(sched().Delay(
+          0.0f, [this, i] { log.push_back(std::to_string(i)); }, i % 2 == 1 ? "odd" : ""));
+    }
+    log.push_back(name);
+  });
+  Frame();
+  EXPECT_EQ(log, (Strings{"poster"}));
+  EXPECT_EQ(sched().CountTagged("odd"), 500u);
+  sched().Kill(handles[998]);
+  sched().KillAll("odd");
+  EXPECT_TRUE(sched().IsRunning(handles[996]));
+  EXPECT_FALSE(sched().IsRunning(handles[997]));
+  EXPECT_EQ(sched().size(), 499u);
+  log.clear();
+  Frame();
+  ASSERT_EQ(log.size(), 499u);
+  EXPECT_EQ(log.front(), "0");
+  EXPECT_EQ(log.back(), "996");
+  EXPECT_EQ(sched().CountTagged("odd"), 0u);
+  EXPECT_EQ(sched().size(), 0u);
+}
+
+}  // namespace
