@@ -26,17 +26,12 @@ Scheduler::~Scheduler() = default;
 std::uint32_t Scheduler::AddSlot() {
   if (slotCount_ % kSlotsPerBlock == 0) blocks_.push_back(std::make_unique<Slot[]>(kSlotsPerBlock));
   tags_.emplace_back();
+  freeSlots_.push_back(0);
   return slotCount_++;
 }
 
 inline std::uint32_t Scheduler::Occupy(std::string& tag) {
-  std::uint32_t slot = 0;
-  if (freeSlots_.empty()) {
-    slot = AddSlot();
-  } else {
-    slot = freeSlots_.back();
-    freeSlots_.pop_back();
-  }
+  const std::uint32_t slot = freeCount_ == 0 ? AddSlot() : freeSlots_[--freeCount_];
   Slot& s = At(slot);
   s.order = ++nextOrder_;
   s.pending = true;
@@ -49,10 +44,10 @@ inline std::uint32_t Scheduler::Occupy(std::string& tag) {
   return slot;
 }
 
-RoutineHandle Scheduler::Delay(float seconds, std::function<void()> callback, std::string tag) {
+RoutineHandle Scheduler::Delay(float seconds, PostedCall callback, std::string tag) {
   const std::uint32_t slot = Occupy(tag);
   Slot& s = At(slot);
-  s.callback.swap(callback);  // a free slot holds no callback
+  s.callback = std::move(callback);
   const Record r{s.order, slot};
   if (seconds <= 0.0f) {
     nextPass_.push_back(r);
@@ -117,10 +112,10 @@ void Scheduler::Release(Slot& s, std::uint32_t slot) {
 
 inline void Scheduler::Free(Slot& s, std::uint32_t slot) {
   // What it held goes before the slot is free: its destructors may post.
-  s.callback = nullptr;
+  s.callback.Reset();
   if (s.chain || s.tagged) FreeRoutineAndTag(s, slot);
   ++s.generation;
-  freeSlots_.push_back(slot);
+  freeSlots_[freeCount_++] = slot;
 }
 
 void Scheduler::FreeRoutineAndTag(Slot& s, std::uint32_t slot) {
@@ -198,9 +193,9 @@ void Scheduler::TakeDueCalls() {
 }
 
 inline void Scheduler::RunCall(Slot& s, std::uint32_t slot) {
-  Leave(s);  // a call runs once
-  if (s.callback) s.callback();
-  Free(s, slot);  // its captures go right after it ran
+  Leave(s);              // a call runs once
+  s.callback.RunOnce();  // its captures go right after it ran
+  Free(s, slot);
 }
 
 void Scheduler::ResumeRoutine(Slot& s, std::uint32_t slot) {

@@ -7,18 +7,19 @@
 // call's callback never runs. Scene loads leave the scheduler alone.
 //
 // What falls due in a pass runs in the order it was added, calls and
-// routines alike. Posting and running a call take no allocation and touch
-// one cache line of its own: entries sit in reusable slots, next-pass calls
-// wait in a plain list, later ones in a heap of due times, and killed ones
-// are passed over where they are filed.
+// routines alike. Posting and running a call whose callable fits in a
+// PostedCall take no allocation and touch one cache line of its own:
+// entries sit in reusable slots, next-pass calls wait in a plain list,
+// later ones in a heap of due times, and killed ones are passed over where
+// they are filed.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/routines/posted_call.h"
 #include "engine/routines/routine.h"
 #include "engine/routines/routine_chain.h"
 
@@ -35,7 +36,7 @@ class Scheduler {
 
   /// Runs `callback` in the first pass at least `seconds` after now (0: the
   /// next pass; if called from inside a pass, the one after it).
-  RoutineHandle Delay(float seconds, std::function<void()> callback, std::string tag = {});
+  RoutineHandle Delay(float seconds, PostedCall callback, std::string tag = {});
   /// Runs a routine up to its first wait now, then resumes it in passes.
   /// End-of-frame waits count as next-pass waits here.
   RoutineHandle Run(Routine routine, std::string tag = {});
@@ -57,7 +58,7 @@ class Scheduler {
   /// handle carries the slot's generation. Its tag is kept apart, in
   /// `tags_`, and a delayed call's timing in its due-time record.
   struct alignas(64) Slot {
-    std::function<void()> callback;       // delayed call
+    PostedCall callback;                  // delayed call
     std::unique_ptr<RunningChain> chain;  // or routine
     std::uint64_t order = 0;              // add order; records of an earlier occupant are stale
     std::uint32_t generation = 0;
@@ -65,6 +66,7 @@ class Scheduler {
     bool tagged = false;
     bool dueTimeFiled = false;
   };
+  static_assert(sizeof(Slot) == 64, "a slot is one cache line");
   /// Where an entry is filed: the next-pass list, a pass's batch or the
   /// list of routines.
   struct Record {
@@ -109,7 +111,10 @@ class Scheduler {
   std::vector<std::unique_ptr<Slot[]>> blocks_;
   std::uint32_t slotCount_ = 0;
   std::vector<std::string> tags_;  // by slot; empty for an untagged entry
+  // Free slots, a stack of the first `freeCount_` entries. It is as long
+  // as there are slots, so freeing one never has to grow it.
   std::vector<std::uint32_t> freeSlots_;
+  std::uint32_t freeCount_ = 0;
   std::vector<Record> nextPass_;   // calls without delay, in add order
   std::vector<DueTime> dueTimes_;  // min-heap on `due` of the other calls
   std::vector<Record> routines_;   // in add order, asked each pass
