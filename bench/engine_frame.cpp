@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +34,17 @@ std::filesystem::path BenchContent() {
   return dir;
 }
 
+// Times `work` alone, on the monotonic clock, for both loops alike. The
+// library's PauseTiming and ResumeTiming read the process's CPU clock, a
+// system call each, and the frame after them ran several microseconds
+// slower on this machine: a cost of the harness, not of the engine.
+template <typename Work>
+void TimeIteration(benchmark::State& state, Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
 void BM_EngineFrame(benchmark::State& state) {
   const auto content = BenchContent();
   engine::Engine engine({content, content / "data", 1});
@@ -43,16 +55,14 @@ void BM_EngineFrame(benchmark::State& state) {
   for (int i = 0; i < kRoutines; ++i) spinners[static_cast<std::size_t>(i)]->StartRoutine(WaitLong());
   engine.Step(1.0f / 60.0f);  // starts
   for (auto _ : state) {
-    state.PauseTiming();
     for (int i = 0; i < kSchedulerCalls; ++i) engine.scheduler().Delay(0.0f, [] {});
-    state.ResumeTiming();
-    engine.Step(1.0f / 60.0f);
+    TimeIteration(state, [&] { engine.Step(1.0f / 60.0f); });
   }
   state.counters["ns_per_behaviour"] =
       benchmark::Counter(static_cast<double>(kBehaviours),
                          benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 void BM_PlainVirtualLoop(benchmark::State& state) {
   const auto content = BenchContent();
@@ -62,13 +72,15 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
     updates.push_back(bench::AddSpinner(*engine::GameObject::Create("spinner")).update);
   }
   for (auto _ : state) {
-    for (engine::IUpdate* u : updates) u->Update();
+    TimeIteration(state, [&] {
+      for (engine::IUpdate* u : updates) u->Update();
+    });
   }
   state.counters["ns_per_behaviour"] =
       benchmark::Counter(static_cast<double>(kBehaviours),
                          benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_PlainVirtualLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainVirtualLoop)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // Prints the runs as usual, then the frame's cost per behaviour over the
 // plain loop's (of the medians, when the runs are repeated).
