@@ -82,12 +82,11 @@ void BM_EngineFrame(benchmark::State& state) {
     plainSeconds += plain;
     ratios.push_back(frame / plain);
   }
-  const double perBehaviour = 1e9 / static_cast<double>(kBehaviours);
   state.counters["ns_per_behaviour"] =
       benchmark::Counter(static_cast<double>(kBehaviours),
                          benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["plain_ns_per_behaviour"] =
-      plainSeconds * perBehaviour / static_cast<double>(state.iterations());
+      plainSeconds * 1e9 / (static_cast<double>(state.iterations()) * kBehaviours);
   state.counters["frame_over_plain"] = Median(std::move(ratios));
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond)->UseManualTime();

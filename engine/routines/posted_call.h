@@ -84,9 +84,8 @@ class PostedCall {
   };
 
   template <typename D>
-  static constexpr bool kFitsInline = std::conjunction_v<std::bool_constant<sizeof(D) <= kStorageSize>,
-                                                         std::bool_constant<alignof(D) <= kStorageAlign>,
-                                                         std::is_nothrow_move_constructible<D>>;
+  static constexpr bool kFitsInline =
+      (sizeof(D) <= kStorageSize) && (alignof(D) <= kStorageAlign) && std::is_nothrow_move_constructible_v<D>;
 
   template <typename D>
   static constexpr bool kNullable = std::is_pointer_v<D> || std::is_same_v<D, std::function<void()>>;

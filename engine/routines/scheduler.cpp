@@ -153,10 +153,14 @@ void Scheduler::KillAll(std::string_view tag) {
   // All leave before any is freed, as freeing may run destructors.
   killed_.clear();
   for (std::uint32_t slot = 0; slot < slotCount_; ++slot) {
-    if (At(slot).pending && tags_[slot] == tag) killed_.push_back(slot);
+    if (PendingWithTag(slot, tag)) killed_.push_back(slot);
   }
   for (const std::uint32_t slot : killed_) Leave(At(slot));
   for (const std::uint32_t slot : killed_) Release(At(slot), slot);
+}
+
+bool Scheduler::PendingWithTag(std::uint32_t slot, std::string_view tag) const {
+  return At(slot).pending && tags_[slot] == tag;
 }
 
 bool Scheduler::IsRunning(RoutineHandle handle) const {
@@ -168,7 +172,7 @@ std::size_t Scheduler::CountTagged(std::string_view tag) const {
   if (!tag.empty() && tagged_ == 0) return 0;
   std::size_t count = 0;
   for (std::uint32_t slot = 0; slot < slotCount_; ++slot) {
-    if (At(slot).pending && tags_[slot] == tag) ++count;
+    if (PendingWithTag(slot, tag)) ++count;
   }
   return count;
 }

@@ -88,6 +88,8 @@ class Scheduler {
   Slot& At(std::uint32_t slot) const { return blocks_[slot / kSlotsPerBlock][slot % kSlotsPerBlock]; }
   Slot* Find(RoutineHandle handle);
   const Slot* Find(RoutineHandle handle) const;
+  /// Whether the slot is pending with this tag (empty: untagged).
+  bool PendingWithTag(std::uint32_t slot, std::string_view tag) const;
   /// The slot a record names, if the record is its current filing.
   Slot* Current(const Record& r) const;
   /// Moves the calls falling due now from the heap to the batch.
