@@ -13,23 +13,19 @@
 //   auto releaser = BackgroundRelease::Start();
 //   std::shared_ptr<const nlohmann::json> doc = ReleasedInBackground(std::move(parsed), releaser);
 
-#include <condition_variable>
-#include <deque>
-#include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <utility>
+
+#include "engine/core/worker_thread.h"
 
 namespace engine {
 
 class BackgroundRelease {
  public:
   /// Frees something; must not throw.
-  using Release = std::function<void()>;
+  using Release = WorkerThread::Job;
 
   static std::shared_ptr<BackgroundRelease> Start();
-  ~BackgroundRelease();
   BackgroundRelease(const BackgroundRelease&) = delete;
   BackgroundRelease& operator=(const BackgroundRelease&) = delete;
 
@@ -37,17 +33,12 @@ class BackgroundRelease {
   /// once when the worker has stopped (or the queue cannot grow).
   void Post(Release release) noexcept;
   /// Runs every release still queued, then ends the worker.
-  void Stop();
+  void Stop() { worker_.Stop(); }
 
  private:
-  BackgroundRelease();
-  void Run();
+  BackgroundRelease() = default;
 
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Release> queue_;
-  bool stopping_ = false;
-  std::thread thread_;  // last, so it starts once the rest is set up
+  WorkerThread worker_;
 };
 
 /// `value`, shared so that dropping its last reference frees it through

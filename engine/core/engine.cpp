@@ -7,6 +7,7 @@
 #include "engine/core/project_settings.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/static_state.h"
+#include "engine/core/worker_thread.h"
 #include "engine/core/world.h"
 #include "engine/routines/routine_runner.h"
 #include "engine/routines/scheduler.h"
@@ -34,10 +35,11 @@ Engine::Engine(EngineOptions options) : random_(options.seed) {
   folders_ = std::make_unique<DataFolders>(options.contentDir, options.dataDir);
   writer_ = std::make_unique<BackgroundWriter>();
   releaser_ = BackgroundRelease::Start();
+  fileReads_ = std::make_unique<WorkerThread>();
   preferences_ = std::make_unique<Preferences>(folders_->writable() / "preferences.json", *writer_);
   resources_ = std::make_unique<Resources>(*folders_);
   if (!project_->readAheadTemplates().empty())
-    resources_->ReadTemplatesAhead(project_->readAheadTemplates(), ObjectAssetNames);
+    resources_->ReadTemplatesAhead(project_->readAheadTemplates(), ObjectAssetNames, *fileReads_);
   world_ = std::make_unique<World>();
   resources_->set_beforeUnload([this] {
     if (world_) world_->ReleaseDestroyedScene();
@@ -57,7 +59,8 @@ Engine::Engine(EngineOptions options) : random_(options.seed) {
 
 Engine::~Engine() {
   world_->DestroyAll();
-  scenes_.reset();  // a scene built ahead goes while the engine is whole
+  scenes_.reset();     // a scene built ahead goes while the engine is whole
+  fileReads_->Stop();  // no read outlives what asked for it
   scheduler_.reset();
   routines_.reset();
   subsystems_.clear();

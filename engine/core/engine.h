@@ -32,6 +32,7 @@ class Scheduler;
 class DataFolders;
 class BackgroundRelease;
 class BackgroundWriter;
+class WorkerThread;
 class Preferences;
 class Resources;
 class ProjectSettings;
@@ -79,6 +80,8 @@ class Engine {
   /// The thread that frees finished scene files; the engine's destruction
   /// runs every release posted to it.
   const std::shared_ptr<BackgroundRelease>& releaser() const { return releaser_; }
+  /// The worker that reads scene and template files ahead of their use.
+  WorkerThread& fileReads() { return *fileReads_; }
   const ProjectSettings& project() const { return *project_; }
   FrameClock& clock() { return clock_; }
   RandomSource& random() { return random_; }
@@ -106,6 +109,7 @@ class Engine {
   std::unique_ptr<DataFolders> folders_;
   std::unique_ptr<BackgroundWriter> writer_;     // outlives every member that posts to it
   std::shared_ptr<BackgroundRelease> releaser_;  // shared with what may outlive the engine
+  std::unique_ptr<WorkerThread> fileReads_;      // reads scene and template files ahead
   std::unique_ptr<Preferences> preferences_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<World> world_;

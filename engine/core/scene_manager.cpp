@@ -43,7 +43,7 @@ SceneManager::~SceneManager() = default;
 
 std::unique_ptr<SceneFileRead> SceneManager::StartRead(const std::string& name) {
   return std::make_unique<SceneFileRead>(SceneFile(engine_, name), engine_.resources().Prefetcher(),
-                                         engine_.releaser());
+                                         engine_.releaser(), engine_.fileReads());
 }
 
 void SceneManager::LoadScene(std::string_view name) {

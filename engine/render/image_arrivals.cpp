@@ -23,6 +23,8 @@ struct ImageArrivals::Job {
   bool done = false;
 };
 
+ImageArrivals::ImageArrivals() : worker_([this] { Work(); }) {}
+
 ImageArrivals::~ImageArrivals() {
   {
     const std::lock_guard lock(mutex_);
@@ -50,7 +52,6 @@ void ImageArrivals::Ask(Texture2D& texture, std::uint64_t load, std::vector<std:
     const std::lock_guard lock(mutex_);
     toDecode_.push_back(std::move(job));
   }
-  if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
   workerWakeDue_ = true;
 }
 

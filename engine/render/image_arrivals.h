@@ -27,7 +27,9 @@ class Texture2D;
 
 class ImageArrivals final : public Subsystem {
  public:
-  ImageArrivals() = default;
+  /// Starts the worker, asleep until the first image is asked for: a
+  /// thread started inside a frame may take the frame's processor.
+  ImageArrivals();
   /// Waits for the image being decoded, drops the rest.
   ~ImageArrivals() override;
   ImageArrivals(const ImageArrivals&) = delete;
@@ -66,7 +68,7 @@ class ImageArrivals final : public Subsystem {
   std::condition_variable decoded_;  // the frame thread: a job is done
   std::deque<std::shared_ptr<Job>> toDecode_;
   bool stopping_ = false;
-  std::thread worker_;  // started at the first ask
+  std::thread worker_;  // last, so it starts once the rest is set up
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/background_release.h"
+#include "engine/core/worker_thread.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/storage/file_io.h"
 
@@ -67,16 +68,18 @@ AssetNames ObjectAssetNames(const nlohmann::json& object) {
 }
 
 SceneFileRead::SceneFileRead(std::filesystem::path file, AssetPrefetcher prefetcher,
-                             std::shared_ptr<BackgroundRelease> releaser)
+                             std::shared_ptr<BackgroundRelease> releaser, WorkerThread& worker)
     : file_(std::move(file)),
-      result_(std::async(std::launch::async,
-                         [path = file_, prefetcher = std::move(prefetcher), releaser = std::move(releaser)] {
-                           return ReadScene(path, prefetcher, releaser);
-                         })) {}
+      result_(
+          RunOn(worker, [path = file_, prefetcher = std::move(prefetcher), releaser = std::move(releaser)] {
+            return ReadScene(path, prefetcher, releaser);
+          })) {}
 
-// A read nobody takes (a load replaced in the same frame) is waited for
-// here, so no worker outlives the engine.
-SceneFileRead::~SceneFileRead() = default;
+// A read nobody takes (a load replaced in the same frame) is waited for and
+// taken here, so what it loaded is freed on this thread like a taken read.
+SceneFileRead::~SceneFileRead() {
+  if (result_.valid()) Take();
+}
 
 void SceneFileRead::Wait() const {
   if (result_.valid()) result_.wait();

@@ -1,7 +1,7 @@
 #pragma once
 
-// SceneFileRead: a scene file read and parsed on a worker thread, which
-// then loads ahead the assets its components' fields name, through the
+// SceneFileRead: a scene file read and parsed on the engine's file worker,
+// which then loads ahead the assets its components' fields name, through the
 // loaders safe off the frame thread, and reads the files of those the
 // frame thread makes from their bytes. A load starts one when it is asked
 // for and takes the result at the frame's load step, waiting there only
@@ -24,6 +24,7 @@
 namespace engine {
 
 class BackgroundRelease;
+class WorkerThread;
 
 /// What a scene read gives the load step.
 struct SceneFileContents {
@@ -37,8 +38,9 @@ struct SceneFileContents {
 
 class SceneFileRead {
  public:
+  /// Queues the read on `worker`.
   SceneFileRead(std::filesystem::path file, AssetPrefetcher prefetcher,
-                std::shared_ptr<BackgroundRelease> releaser);
+                std::shared_ptr<BackgroundRelease> releaser, WorkerThread& worker);
   ~SceneFileRead();
   SceneFileRead(const SceneFileRead&) = delete;
   SceneFileRead& operator=(const SceneFileRead&) = delete;

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/log.h"
+#include "engine/core/worker_thread.h"
 #include "engine/storage/data_folders.h"
 #include "engine/storage/file_io.h"
 
@@ -96,14 +97,14 @@ std::optional<std::string> Resources::LoadText(std::string_view path) const {
   return std::nullopt;
 }
 
-void Resources::ReadTemplatesAhead(std::vector<std::string> paths, ObjectAssetLister listAssets) {
+void Resources::ReadTemplatesAhead(std::vector<std::string> paths, ObjectAssetLister listAssets,
+                                   WorkerThread& worker) {
   AssetPrefetcher prefetcher = Prefetcher();
   templatesAsked_ = paths;
-  templatesAhead_ = std::async(std::launch::async,
-                               [folder = folders_.readOnly() / "resources", paths = std::move(paths),
-                                prefetcher = std::move(prefetcher), listAssets = std::move(listAssets)] {
-                                 return ReadTemplates(folder, paths, prefetcher, listAssets);
-                               });
+  templatesAhead_ = RunOn(worker, [folder = folders_.readOnly() / "resources", paths = std::move(paths),
+                                   prefetcher = std::move(prefetcher), listAssets = std::move(listAssets)] {
+    return ReadTemplates(folder, paths, prefetcher, listAssets);
+  });
 }
 
 void Resources::WaitForTemplatesReadAhead() const {

@@ -28,6 +28,7 @@
 namespace engine {
 
 class DataFolders;
+class WorkerThread;
 
 /// A template: the object tree of one file under content/resources/.
 struct Prefab {
@@ -152,7 +153,7 @@ class Resources {
   /// missing or invalid.
   std::shared_ptr<const Prefab> LoadPrefab(std::string_view path);
 
-  /// Reads and parses these templates on a worker thread, loads there what
+  /// Reads and parses these templates on `worker`, loads there what
   /// their components name through the worker loaders and reads the files
   /// of the rest (images), which wait until a copy asks for them. The first
   /// LoadPrefab of one of them waits for the worker and takes its result; a
@@ -163,7 +164,7 @@ class Resources {
   /// What the components of a template taken from the worker name stays
   /// cached once loaded (UnloadUnusedAssets leaves it): such a template is
   /// copied again at every scene start, and its copies go with each scene.
-  void ReadTemplatesAhead(std::vector<std::string> paths, ObjectAssetLister listAssets);
+  void ReadTemplatesAhead(std::vector<std::string> paths, ObjectAssetLister listAssets, WorkerThread& worker);
   /// Blocks until the templates asked to be read ahead are read, without
   /// taking them.
   void WaitForTemplatesReadAhead() const;
