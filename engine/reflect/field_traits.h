@@ -26,6 +26,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/reflect/enum_info.h"
+#include "engine/reflect/json_members.h"
 
 namespace engine {
 
@@ -326,20 +327,17 @@ struct FieldTraits<S> {
   static bool Read(const nlohmann::json& j, S& out, ReadContext& ctx) {
     if (!j.is_object()) return false;
     bool ok = true;
-    for (const auto& item : j.items()) {
-      const nlohmann::json& value = item.value();  // a binding the lambda may take
-      const bool known = Builder().ForEachNamed(
-          item.key(), [&](const auto& field) { ok = field.read(out, value, ctx) && ok; });
+    ForEachMember(j, [&](const std::string& name, const nlohmann::json& value) {
+      const bool known =
+          Builder().ForEachNamed(name, [&](const auto& field) { ok = field.read(out, value, ctx) && ok; });
       ok = ok && known;
-    }
+    });
     return ok;
   }
   static void Assets(const nlohmann::json& j, AssetNames& out) {
-    if (!j.is_object()) return;
-    for (const auto& item : j.items()) {
-      const nlohmann::json& value = item.value();
-      Builder().ForEachNamed(item.key(), [&](const auto& field) { field.assets(value, out); });
-    }
+    ForEachMember(j, [&](const std::string& name, const nlohmann::json& value) {
+      Builder().ForEachNamed(name, [&](const auto& field) { field.assets(value, out); });
+    });
   }
 
  private:

@@ -10,6 +10,7 @@
 #include "engine/core/spare_lists.h"
 #include "engine/core/string_map.h"
 #include "engine/core/world.h"
+#include "engine/reflect/json_members.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/storage/file_io.h"
 #include "engine/storage/resources.h"
@@ -113,10 +114,10 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& node, const std::sha
   GameObject* go = Engine::current().world().CreateObject(StringOr(node, "name", "GameObject"), parent);
   ctx.object = go->name();
   const std::string& name = go->name();
-  for (const auto& [key, value] : node.items()) {
+  ForEachMember(node, [&](const std::string& key, const nlohmann::json& value) {
     if ((key == "name"sv && value.is_string()) || key == "children"sv || key == "components"sv ||
         key == "transform"sv) {
-      continue;
+      return;
     }
     if (key == "id"sv && value.is_string()) {
       build->ids->objects[value.get<std::string>()] = go;
@@ -130,7 +131,7 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& node, const std::sha
     } else {
       LogError("{}: object '{}' has an unknown or malformed key '{}'", ctx.file, name, key);
     }
-  }
+  });
   if (active) {
     go->activeSelf_ = *active;
     go->activeInHierarchy_ = *active && (parent == nullptr || parent->gameObject()->activeInHierarchy());
@@ -171,9 +172,9 @@ void SceneBuilder::ReadTransform(GameObject& go, const nlohmann::json& node, Rea
     }
   }
   Transform& t = *go.transform();
-  for (const auto& [key, value] : node.items()) {
+  ForEachMember(node, [&](const std::string& key, const nlohmann::json& value) {
     bool ok = true;
-    if (key == "type"sv) continue;
+    if (key == "type"sv) return;
     if (key == "position"sv) {
       Vector3 p = t.localPosition();
       ok = ReadVector(value, p, 0.0f);
@@ -193,19 +194,19 @@ void SceneBuilder::ReadTransform(GameObject& go, const nlohmann::json& node, Rea
       t.set_localScale(s);
     } else if (key == "fields"sv && value.is_object()) {
       const TypeInfo* info = TypeRegistry::Instance().FindFor(t);
-      for (const auto& [field, fv] : value.items()) {
+      ForEachMember(value, [&](const std::string& field, const nlohmann::json& fv) {
         const FieldInfo* f = info != nullptr ? info->FindField(field) : nullptr;
         if (f == nullptr || !f->read(t, fv, ctx)) {
           LogError("{}: object '{}': transform field '{}' is unknown or malformed", ctx.file, go.name(),
                    field);
         }
-      }
+      });
     } else {
       ok = false;
     }
     if (!ok)
       LogError("{}: object '{}': transform key '{}' is unknown or malformed", ctx.file, go.name(), key);
-  }
+  });
 }
 
 void SceneBuilder::ReadComponent(GameObject& go, const nlohmann::json& node, ReadContext& ctx) {
@@ -220,23 +221,23 @@ void SceneBuilder::ReadComponent(GameObject& go, const nlohmann::json& node, Rea
     return;
   }
   Component* c = go.AddComponent(info->create());
-  for (const auto& [key, value] : node.items()) {
-    if (key == "type"sv) continue;
+  ForEachMember(node, [&](const std::string& key, const nlohmann::json& value) {
+    if (key == "type"sv) return;
     if (key == "enabled"sv && value.is_boolean()) {
       c->enabled_ = value.get<bool>();
     } else if (key == "fields"sv && value.is_object()) {
-      for (const auto& [field, fv] : value.items()) {
+      ForEachMember(value, [&](const std::string& field, const nlohmann::json& fv) {
         const FieldInfo* f = info->FindField(field);
         if (f == nullptr) {
           LogError("{}: object '{}': {} has no field '{}'", ctx.file, go.name(), type, field);
         } else if (!f->read(*c, fv, ctx)) {
           LogError("{}: object '{}': {}.{} has a malformed value", ctx.file, go.name(), type, field);
         }
-      }
+      });
     } else {
       LogError("{}: object '{}': {} has an unknown or malformed key '{}'", ctx.file, go.name(), type, key);
     }
-  }
+  });
 }
 
 bool SceneBuilder::LoadSceneFile(const std::filesystem::path& file) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/background_release.h"
 #include "engine/core/worker_thread.h"
+#include "engine/reflect/json_members.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/storage/file_io.h"
 
@@ -20,10 +21,10 @@ void ListComponentAssets(const nlohmann::json& component, AssetNames& out) {
     return;
   const TypeInfo* info = TypeRegistry::Instance().Find(type->get_ref<const std::string&>());
   if (info == nullptr || info->isTransform) return;
-  for (const auto& [name, value] : fields->items()) {
+  ForEachMember(*fields, [&](const std::string& name, const nlohmann::json& value) {
     const FieldInfo* field = info->FindField(name);
     if (field != nullptr && field->assets != nullptr) field->assets(value, out);
-  }
+  });
 }
 
 void ListObjectAssets(const nlohmann::json& object, AssetNames& out) {

@@ -108,6 +108,20 @@ TEST_F(preferences, PlainFileNames) {
   EXPECT_TRUE(engine::IsPlainFileName("SaveSnapShot2.json"));
 }
 
+TEST_F(preferences, ContentPathsMustStayInsideTheirFolder) {
+  const std::string withNul("a\0/b", 4);
+  for (const std::string& bad :
+       {std::string(""), std::string("/etc/passwd"), std::string(".."), std::string("../up"),
+        std::string("a/.."), std::string("a/../b"), std::string("a//../b"), std::string("a/b/.."),
+        std::string("a\\b"), withNul}) {
+    EXPECT_FALSE(engine::IsContainedRelativePath(bad)) << testing::PrintToString(bad);
+  }
+  for (const char* good :
+       {"a", "a/b.png", "a//b", "a/", "./a", "..a/b", "a/..b", "a/b../c", "...", "a b/c"}) {
+    EXPECT_TRUE(engine::IsContainedRelativePath(good)) << good;
+  }
+}
+
 TEST_F(preferences, ResourcesByPathStayInsideContent) {
   std::filesystem::create_directories(content() / "resources" / "Config");
   std::ofstream(content() / "resources" / "Config" / "General_Game_Config.json") << "\xEF\xBB\xBF{\"a\": 1}";
