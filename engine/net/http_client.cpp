@@ -158,7 +158,13 @@ class HttpClient::Worker {
   std::map<CURL*, std::unique_ptr<Transfer>> transfers_;  // worker thread only
 };
 
-HttpClient::HttpClient() = default;
+// The thread starts with the engine: started by a frame's first request, it
+// could be run on the frame thread's own processor while the frame waits.
+HttpClient::HttpClient() {
+  static std::once_flag curlInit;
+  std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  worker_ = std::make_unique<Worker>();
+}
 
 HttpClient::~HttpClient() = default;
 
@@ -171,11 +177,6 @@ std::shared_ptr<HttpRequest> HttpClient::Get(std::string_view url, HttpLimits li
     return refused;
   }
   auto request = std::make_shared<HttpRequest>(std::move(*fetchable), limits);
-  if (!worker_) {  // most runs fetch nothing: start the thread on first use
-    static std::once_flag curlInit;
-    std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    worker_ = std::make_unique<Worker>();
-  }
   worker_->Queue(request);
   // A game that never waits would otherwise keep one entry per request.
   std::erase_if(started_, [](const std::weak_ptr<HttpRequest>& started) {

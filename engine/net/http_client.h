@@ -3,7 +3,7 @@
 // HttpClient: the engine service that performs HTTP GETs. Transfers run on
 // one background thread (curl's multi interface), so a frame never waits on
 // the network; the game only polls its HttpRequest objects. The thread
-// starts with the first request. Stopping the engine cancels what is still
+// starts with the engine. Stopping the engine cancels what is still
 // running (those requests end with an error).
 
 #include <memory>
