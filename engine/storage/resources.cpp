@@ -68,7 +68,8 @@ void RegisterFileAssetLoader(std::type_index type, FileAssetLoader fromBytes) {
 
 bool IsContainedRelativePath(std::string_view relative) {
   if (relative.empty() || relative.front() == '/') return false;
-  if (relative.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) return false;
+  if (relative.find('\\') != std::string_view::npos || relative.find('\0') != std::string_view::npos)
+    return false;
   // Split by hand: every asset load checks its path here, and a path object
   // allocates each of its parts.
   for (std::size_t start = 0; start <= relative.size();) {
